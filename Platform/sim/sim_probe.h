@@ -1,0 +1,30 @@
+// What tests may look at or set up beyond what the board's user can do.
+#pragma once
+
+#include <stdint.h>
+
+#include "board_sdk.h"
+
+namespace sim {
+
+// A contact as the touch controller reports it, in the panel's own axes
+// (x along the screen's y). Event flags are touch_event_t values.
+struct RawTouch {
+  uint8_t event;
+  uint8_t id;
+  uint16_t x;
+  uint16_t y;
+};
+
+// Replaces the panel's contacts. The controller's point count says `aCount`
+// (up to 15) while only the first five points have records.
+void TouchSetRaw(const RawTouch* aPoints, int aCount);
+
+bool IrqEnabled(IRQn_Type aIrq);
+
+// Seconds the real-time clock holds now.
+uint32_t RtcSeconds();
+// The calendar that the firmware last handed to the RTC driver.
+snvs_hp_rtc_datetime_t RtcLastWritten();
+
+} // namespace sim

@@ -1,0 +1,45 @@
+// Runs the firmware on the caller's thread. The end of the run unwinds the
+// firmware with longjmp: its frames are all trivially destructible.
+#include <setjmp.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "sim_internal.h"
+
+using namespace sim::internal;
+
+static jmp_buf StopPoint;
+static bool Running;
+
+namespace sim::internal {
+
+uint64_t StopNs() {
+  const uint64_t durationMs = CurrentConfig().durationMs;
+  return Running && durationMs ? durationMs * NsPerMs : Never;
+}
+
+void StopWhenOver(uint64_t aNow) {
+  if (aNow >= StopNs()) longjmp(StopPoint, 1);
+}
+
+} // namespace sim::internal
+
+namespace sim {
+
+int Run(int (*aEntry)()) {
+  if (Running) {
+    fprintf(stderr, "sim: Run called while the firmware runs\n");
+    abort();
+  }
+  if (setjmp(StopPoint)) {
+    Running = false;
+    AfterStop();
+    return 0;
+  }
+  Running = true;
+  const int result = aEntry();
+  Running = false;
+  return result;
+}
+
+} // namespace sim
