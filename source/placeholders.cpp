@@ -1,0 +1,67 @@
+#include "placeholders.h"
+
+#include "board_config.h"
+
+int VqBspDisplayInit(XDisplayInfo* aDisplayInfo) {
+  if (aDisplayInfo) {
+    *aDisplayInfo = {};
+    aDisplayInfo->FrameBuffer = FRAME_BUFFER_ADDR;
+    aDisplayInfo->DoubleBuffer = DOUBLE_BUFFER_ADDR;
+    aDisplayInfo->BufferWidth = FRAME_BUFFER_WIDTH;
+    aDisplayInfo->BufferHeight = FRAME_BUFFER_HEIGHT;
+    aDisplayInfo->DisplayWidth = FRAME_BUFFER_WIDTH;
+    aDisplayInfo->DisplayHeight = FRAME_BUFFER_HEIGHT;
+    aDisplayInfo->UpdateMode = VQ_BSP_DISPLAY_UPDATE_NORMAL;
+  }
+  return 1;
+}
+
+void VqBspDisplayDone() {}
+int VqBspDisplayGetUpdateArea(XRect*) { return 0; }
+
+// Handles that stand for records which do not exist yet.
+static _obj_XObject RootStandIn;
+static XUInt32 ViewportStandIn;
+
+int VqInitGraphicsEngine(void*) { return 1; }
+void VqDoneGraphicsEngine() {}
+
+XViewport* VqInitViewport(XPoint, XRect, int, int, void*, void*, void*,
+                          XViewportProc) {
+  return reinterpret_cast<XViewport*>(&ViewportStandIn);
+}
+
+void VqDoneViewport(XViewport*) {}
+XBitmap* VqBeginUpdate(XViewport*) { return nullptr; }
+XBitmap* VqBeginUpdateArea(XViewport*, XRect) { return nullptr; }
+void VqEndUpdate(XViewport*, XRect) {}
+
+XObject VqNewObjectIndirect(const void*, XHandle) { return &RootStandIn; }
+void VqLockObject(XObject) {}
+void VqUnlockObject(XObject) {}
+int VqReclaimMemory() { return 0; }
+
+int VqProcessTimers() { return 0; }
+int VqProcessSignals() { return 0; }
+int VqNextTimerExpiration() { return 0x7FFFFFFF; }
+
+static const XClassInfo ApplicationStandIn = {0x434C4153, "Application::Application",
+                                              nullptr};
+const XClassInfo* const VqApplicationClass = &ApplicationStandIn;
+const XPoint VqScreenSize = {FRAME_BUFFER_WIDTH, FRAME_BUFFER_HEIGHT};
+const XClassInfo __vmt_GraphicsCanvas = {0x434C4153, "Graphics::Canvas",
+                                         nullptr};
+
+void CoreRoot__Initialize(CoreRoot, XPoint) {}
+XBool CoreRoot__DriveMultiTouchHitting(CoreRoot, XBool, XInt32, XPoint) {
+  return 0;
+}
+XBool CoreRoot__DriveMultiTouchMovement(CoreRoot, XInt32, XPoint) { return 0; }
+XBool CoreRoot__DoesNeedUpdate(CoreRoot) { return 0; }
+XRect CoreRoot__UpdateGE20(CoreRoot, GraphicsCanvas) { return {}; }
+XInt32 CoreRoot__BeginUpdate(CoreRoot) { return 0; }
+XRect CoreRoot__GetUpdateRegion(CoreRoot, XInt32) { return {}; }
+XRect CoreRoot__UpdateCanvas(CoreRoot, GraphicsCanvas, XPoint) { return {}; }
+void CoreRoot__EndUpdate(CoreRoot) {}
+void GraphicsCanvas__AttachBitmap(GraphicsCanvas, XHandle) {}
+void GraphicsCanvas__DetachBitmap(GraphicsCanvas) {}

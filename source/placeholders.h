@@ -1,0 +1,76 @@
+// Stand-ins for the parts of the system that are not built yet: the display
+// driver, the graphics engine, the object runtime, timers, signals and the
+// class library's root view. Each does nothing and succeeds; the modules
+// that implement them replace the declarations here one by one.
+#pragma once
+
+#include "vqtypes.h"
+
+// Display driver.
+#define VQ_BSP_DISPLAY_UPDATE_NORMAL 0
+#define VQ_BSP_DISPLAY_UPDATE_PARTIAL 1
+#define VQ_BSP_DISPLAY_UPDATE_SCRATCHPAD 2
+
+struct XDisplayInfo {
+  XUInt32 FrameBuffer;
+  XUInt32 DoubleBuffer;
+  XInt32 BufferWidth;
+  XInt32 BufferHeight;
+  XInt32 DisplayWidth;
+  XInt32 DisplayHeight;
+  XInt32 UpdateMode;
+  void* Context;
+};
+
+int VqBspDisplayInit(XDisplayInfo* aDisplayInfo);
+void VqBspDisplayDone();
+int VqBspDisplayGetUpdateArea(XRect* aUpdateRect);
+
+// Graphics engine and viewport.
+struct XViewport;
+struct XBitmap;
+typedef void (*XViewportProc)(XViewport* aViewport, XHandle aHandle);
+
+int VqInitGraphicsEngine(void* aArgs);
+void VqDoneGraphicsEngine();
+XViewport* VqInitViewport(XPoint aSize, XRect aExtent, int aOrientation,
+                          int aOpacity, void* aDisplay1, void* aDisplay2,
+                          void* aDisplay3, XViewportProc aViewportProc);
+void VqDoneViewport(XViewport* aViewport);
+XBitmap* VqBeginUpdate(XViewport* aViewport);
+XBitmap* VqBeginUpdateArea(XViewport* aViewport, XRect aArea);
+void VqEndUpdate(XViewport* aViewport, XRect aArea);
+
+// Objects and collection.
+XObject VqNewObjectIndirect(const void* aClass, XHandle aArg);
+void VqLockObject(XObject aObject);
+void VqUnlockObject(XObject aObject);
+int VqReclaimMemory();
+
+// Timers and signals.
+int VqProcessTimers();
+int VqProcessSignals();
+int VqNextTimerExpiration();
+
+// The class library's root view and canvas.
+typedef XObject CoreRoot;
+typedef XObject GraphicsCanvas;
+
+extern const XClassInfo* const VqApplicationClass;
+extern const XPoint VqScreenSize;
+extern const XClassInfo __vmt_GraphicsCanvas;
+
+void CoreRoot__Initialize(CoreRoot aThis, XPoint aSize);
+XBool CoreRoot__DriveMultiTouchHitting(CoreRoot aThis, XBool aDown,
+                                       XInt32 aFinger, XPoint aPos);
+XBool CoreRoot__DriveMultiTouchMovement(CoreRoot aThis, XInt32 aFinger,
+                                        XPoint aPos);
+XBool CoreRoot__DoesNeedUpdate(CoreRoot aThis);
+XRect CoreRoot__UpdateGE20(CoreRoot aThis, GraphicsCanvas aCanvas);
+XInt32 CoreRoot__BeginUpdate(CoreRoot aThis);
+XRect CoreRoot__GetUpdateRegion(CoreRoot aThis, XInt32 aRegion);
+XRect CoreRoot__UpdateCanvas(CoreRoot aThis, GraphicsCanvas aCanvas,
+                             XPoint aOffset);
+void CoreRoot__EndUpdate(CoreRoot aThis);
+void GraphicsCanvas__AttachBitmap(GraphicsCanvas aThis, XHandle aBitmap);
+void GraphicsCanvas__DetachBitmap(GraphicsCanvas aThis);

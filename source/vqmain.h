@@ -1,0 +1,13 @@
+// Start-up, the cooperative main loop and the orderly shutdown.
+#pragma once
+
+#include "placeholders.h"
+
+extern CoreRoot RootObject;
+extern XViewport* Viewport;
+extern XDisplayInfo DisplayInfo;
+
+int VqInit();
+int VqProcess();
+void VqDone();
+void VqPrintSystemInfo();

@@ -1,0 +1,116 @@
+// The whole firmware, run by the simulator as a user would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+struct RunResult {
+  int status;
+  std::string console;
+  std::string errors;
+};
+
+static std::string Slurp(const std::string& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+static RunResult RunSimulator(const std::string& aArgs) {
+  // ctest runs tests side by side: each gets files of its own.
+  const std::string stem = testing::TempDir() + "tempix_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string console = stem + "_console.txt";
+  const std::string errors = stem + "_errors.txt";
+  std::remove(console.c_str());
+  const std::string command = std::string(TEMPIX_SIM) + " " + aArgs +
+                              " --console " + console + " 2>" + errors;
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(console),
+          Slurp(errors)};
+}
+
+// The build stamp is the one line that differs from build to build.
+static std::string WithoutBuildStamp(const std::string& aText) {
+  static const std::regex stamp("(Build date and time +)[^\n]*");
+  return std::regex_replace(aText, stamp, "$1<build stamp>");
+}
+
+static void ExpectGolden(const std::string& aName, const std::string& aText) {
+  const std::string file = std::string(TEMPIX_GOLDEN_DIR) + "/" + aName;
+  const std::string text = WithoutBuildStamp(aText);
+  if (std::getenv("TEMPIX_UPDATE_GOLDEN")) {
+    std::ofstream(file, std::ios::binary) << text;
+    return;
+  }
+  EXPECT_EQ(text, Slurp(file)) << "differs from " << file
+                               << " (make golden regenerates it)";
+}
+
+TEST(Firmware, BootTranscript) {
+  const RunResult run =
+      RunSimulator("--headless --time '2024-02-29 12:24:56' --duration 3");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  ExpectGolden("boot.txt", run.console);
+}
+
+TEST(Firmware, ProgressLinesAndTheInformationTable) {
+  const RunResult run = RunSimulator("--headless --duration 1");
+  std::istringstream lines(run.console);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);)
+    all.push_back(line);
+
+  const std::string rule(45, '-');
+  ASSERT_EQ(all.size(), 6u + 27u);
+  for (int i = 0; i < 6; i++) {
+    EXPECT_EQ(all[i].size(), 45u + 4u) << all[i];
+    EXPECT_EQ(all[i].substr(45), "[OK]");
+  }
+  EXPECT_EQ(all[6], rule);
+  EXPECT_EQ(all[32], rule);
+  EXPECT_EQ(all[14], std::string("VqScreeenSize") + std::string(32, ' ') +
+                         "480 x 272 ");
+}
+
+TEST(Firmware, AnHourOfBoardTimeRunsToItsEnd) {
+  const RunResult hour =
+      RunSimulator("--headless --time '2024-02-29 12:24:56' --duration 3600");
+  EXPECT_EQ(hour.status, 0) << hour.errors;
+  EXPECT_EQ(WithoutBuildStamp(hour.console),
+            Slurp(std::string(TEMPIX_GOLDEN_DIR) + "/boot.txt"));
+}
+
+TEST(Firmware, BadInvocationsRunNothing) {
+  const std::string script = testing::TempDir() + "tempix_bad_script.txt";
+  std::ofstream(script) << "0.5 down 0 10 10\n0.7 lift 0\n";
+
+  struct Case {
+    std::string args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"--bogus", "tempix_sim: unknown option \"--bogus\" (see --help)\n"},
+      {"--duration -3",
+       "tempix_sim: --duration: expected a positive number of seconds, got "
+       "\"-3\"\n"},
+      {"--time 2024-02-30T00:00", "tempix_sim: --time: expected "
+                                  "\"YYYY-MM-DD HH:MM:SS\" from 1970-01-01 "
+                                  "00:00:00 to 2106-02-07 06:28:15, got "
+                                  "\"2024-02-30T00:00\"\n"},
+      {"--script " + script,
+       "tempix_sim: " + script + ":2: unknown command \"lift\"\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunSimulator(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.errors, c.error);
+    EXPECT_EQ(run.console, "") << c.args;
+  }
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "script.h"
+
+TEST(Script, ReadsEveryCommand) {
+  const ParsedScript script = ParseScript("# a tap and a button\n"
+                                          "\n"
+                                          "0.5 down 3 240 136\n"
+                                          "0.6 move 3 250 130   # drag\n"
+                                          "0.700 up 3\n"
+                                          "2 button press\n"
+                                          "2.1 button release\n",
+                                          "tap.txt");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.events.size(), 5u);
+
+  const ScriptEvent& down = script.events[0];
+  EXPECT_EQ(down.atMs, 500u);
+  EXPECT_EQ(down.kind, ScriptEvent::Down);
+  EXPECT_EQ(down.id, 3);
+  EXPECT_EQ(down.x, 240);
+  EXPECT_EQ(down.y, 136);
+  EXPECT_EQ(script.events[1].kind, ScriptEvent::Move);
+  EXPECT_EQ(script.events[1].y, 130);
+  EXPECT_EQ(script.events[2].kind, ScriptEvent::Up);
+  EXPECT_EQ(script.events[2].atMs, 700u);
+  EXPECT_EQ(script.events[3].kind, ScriptEvent::ButtonPress);
+  EXPECT_EQ(script.events[4].kind, ScriptEvent::ButtonRelease);
+}
+
+TEST(Script, BadLinesAreNamedByFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"soon down 0 1 1", "expected a time in seconds, got \"soon\""},
+      {"1.0", "missing command after the time"},
+      {"1.0 tap 0 1 1", "unknown command \"tap\""},
+      {"1.0 down 0 1", "missing y"},
+      {"1.0 down 16 1 1", "bad contact id \"16\" (0..15)"},
+      {"1.0 move 0 -5 1", "bad x \"-5\" (0..4095)"},
+      {"1.0 move 0 5x 1", "bad x \"5x\" (0..4095)"},
+      {"1.0 up", "missing contact id"},
+      {"1.0 up 0 7", "unexpected \"7\" at the end of the line"},
+      {"1.0 button push", "expected \"press\" or \"release\" after \"button\""},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript script =
+        ParseScript(std::string("0 down 0 1 1\n\n") + c.line + "\n", "s.txt");
+    EXPECT_EQ(script.error, std::string("s.txt:3: ") + c.error) << c.line;
+    EXPECT_TRUE(script.events.empty());
+  }
+}
+
+TEST(Script, MissingFileIsNamed) {
+  EXPECT_EQ(LoadScript("/nonexistent/input.txt").error,
+            "/nonexistent/input.txt: cannot open the script");
+}
