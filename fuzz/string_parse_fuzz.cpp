@@ -1,0 +1,64 @@
+// The number parsers over arbitrary 16-bit strings: the first byte picks the
+// radix, the rest are characters, two bytes each. Each string is parsed
+// where it is stored exactly sized (a constant string outside the heap) and
+// as a dynamic copy made with VqNewString.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim_soc.h"
+#include "vqheap.h"
+#include "vqstring.h"
+
+namespace {
+
+void Discard(char, void*) {}
+
+void Require(bool aCondition) {
+  if (!aCondition) __builtin_trap();
+}
+
+std::vector<unsigned char>& Heap() {
+  static std::vector<unsigned char> heap(1 << 20);
+  return heap;
+}
+
+void Parse(XString aString, int aRadix) {
+  XInt32 signedValue = VqStringParseInt32(aString, -12345, aRadix);
+  XUInt32 unsignedValue = VqStringParseUInt32(aString, (XUInt32)-12345, aRadix);
+  // Both read the same digits the same way.
+  Require((XUInt32)signedValue == unsignedValue);
+  XFloat value = VqStringParseFloat(aString, 0.5f);
+  (void)value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sim::Config config;
+  config.console = Discard;
+  sim::PowerUp(config);
+  VqInitHeap(0);
+  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  if (aSize < 1 || aSize > 64 * 1024) return 0;
+  static const int radixes[] = {2, 8, 10, 16, 0, 3, -16, 36};
+  int radix = radixes[aData[0] % 8];
+  size_t count = (aSize - 1) / 2;
+
+  // Header, characters, terminator: nothing more to read.
+  std::vector<XChar> constant(count + 2);
+  constant[0] = VQ_STRING_SHARED | VQ_STRING_MARK;
+  for (size_t i = 0; i < count; i++)
+    constant[i + 1] = (XChar)(aData[1 + 2 * i] | aData[2 + 2 * i] << 8);
+  constant[count + 1] = 0;
+  XString text = constant.data() + 1;
+
+  Parse(text, radix);
+  Parse(VqNewString(text), radix);
+  VqDisposeStrings(1);
+  return 0;
+}
