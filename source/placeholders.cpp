@@ -19,8 +19,7 @@ int VqBspDisplayInit(XDisplayInfo* aDisplayInfo) {
 void VqBspDisplayDone() {}
 int VqBspDisplayGetUpdateArea(XRect*) { return 0; }
 
-// Handles that stand for records which do not exist yet.
-static _obj_XObject RootStandIn;
+// Stands for the viewport record, which does not exist yet.
 static XUInt32 ViewportStandIn;
 
 int VqInitGraphicsEngine(void*) { return 1; }
@@ -35,22 +34,6 @@ void VqDoneViewport(XViewport*) {}
 XBitmap* VqBeginUpdate(XViewport*) { return nullptr; }
 XBitmap* VqBeginUpdateArea(XViewport*, XRect) { return nullptr; }
 void VqEndUpdate(XViewport*, XRect) {}
-
-XObject VqNewObjectIndirect(const void*, XHandle) { return &RootStandIn; }
-void VqLockObject(XObject) {}
-void VqUnlockObject(XObject) {}
-int VqReclaimMemory() { return 0; }
-
-int VqProcessTimers() { return 0; }
-int VqProcessSignals() { return 0; }
-int VqNextTimerExpiration() { return 0x7FFFFFFF; }
-
-static const XClassInfo ApplicationStandIn = {0x434C4153, "Application::Application",
-                                              nullptr};
-const XClassInfo* const VqApplicationClass = &ApplicationStandIn;
-const XPoint VqScreenSize = {FRAME_BUFFER_WIDTH, FRAME_BUFFER_HEIGHT};
-const XClassInfo __vmt_GraphicsCanvas = {0x434C4153, "Graphics::Canvas",
-                                         nullptr};
 
 void CoreRoot__Initialize(CoreRoot, XPoint) {}
 XBool CoreRoot__DriveMultiTouchHitting(CoreRoot, XBool, XInt32, XPoint) {

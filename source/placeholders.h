@@ -1,10 +1,9 @@
 // Stand-ins for the parts of the system that are not built yet: the display
-// driver, the graphics engine, the object runtime, timers, signals and the
-// class library's root view. Each does nothing and succeeds; the modules
+// driver, the graphics engine and the class library's root view. Each does nothing and succeeds; the modules
 // that implement them replace the declarations here one by one.
 #pragma once
 
-#include "vqtypes.h"
+#include "ApplicationApplication.h"
 
 // Display driver.
 #define VQ_BSP_DISPLAY_UPDATE_NORMAL 0
@@ -41,24 +40,8 @@ XBitmap* VqBeginUpdate(XViewport* aViewport);
 XBitmap* VqBeginUpdateArea(XViewport* aViewport, XRect aArea);
 void VqEndUpdate(XViewport* aViewport, XRect aArea);
 
-// Objects and collection.
-XObject VqNewObjectIndirect(const void* aClass, XHandle aArg);
-void VqLockObject(XObject aObject);
-void VqUnlockObject(XObject aObject);
-int VqReclaimMemory();
-
-// Timers and signals.
-int VqProcessTimers();
-int VqProcessSignals();
-int VqNextTimerExpiration();
-
 // The class library's root view and canvas.
 typedef XObject CoreRoot;
-typedef XObject GraphicsCanvas;
-
-extern const XClassInfo* const VqApplicationClass;
-extern const XPoint VqScreenSize;
-extern const XClassInfo __vmt_GraphicsCanvas;
 
 void CoreRoot__Initialize(CoreRoot aThis, XPoint aSize);
 XBool CoreRoot__DriveMultiTouchHitting(CoreRoot aThis, XBool aDown,

@@ -7,6 +7,9 @@
 #include "vq_bsp_touch.h"
 #include "vqdebug.h"
 #include "vqheap.h"
+#include "vqobject.h"
+#include "vqslot.h"
+#include "vqtimer.h"
 
 CoreRoot RootObject;
 XViewport* Viewport;
@@ -134,7 +137,7 @@ static void UpdateInPieces(GraphicsCanvas aCanvas, XRect aArea) {
 }
 
 static void UpdateScreen() {
-  GraphicsCanvas canvas = VqNewObjectIndirect(&__vmt_GraphicsCanvas, 0);
+  GraphicsCanvas canvas = VqNewObject(GraphicsCanvas, 0);
   if (!canvas)
     return;
 

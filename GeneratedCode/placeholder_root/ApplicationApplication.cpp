@@ -1,0 +1,48 @@
+#include "ApplicationApplication.h"
+
+void ApplicationApplication__Init(ApplicationApplication _this, XObject aLink,
+                                  XHandle aArg) {
+  XObject__Init(_this, aLink, aArg);
+  _this->GCT = &__vmt_ApplicationApplication;
+  _this->VMT = &__vmt_ApplicationApplication;
+}
+
+void ApplicationApplication__ReInit(ApplicationApplication _this) {
+  XObject__ReInit(_this);
+}
+
+void ApplicationApplication__Done(ApplicationApplication _this) {
+  _this->VMT = &__vmt_XObject;
+  XObject__Done(_this);
+}
+
+const XDescriptor<_vmt_ApplicationApplication> __vmt_ApplicationApplication = {
+    VqClassHead<_obj_ApplicationApplication, _obj_XObject>(
+        "Application::Application", &__vmt_XObject),
+    VqProc<ApplicationApplication__Init>,
+    VqProc<ApplicationApplication__ReInit>,
+    VqProc<ApplicationApplication__Done>, 0};
+
+void GraphicsCanvas__Init(GraphicsCanvas _this, XObject aLink, XHandle aArg) {
+  XObject__Init(_this, aLink, aArg);
+  _this->GCT = &__vmt_GraphicsCanvas;
+  _this->VMT = &__vmt_GraphicsCanvas;
+}
+
+void GraphicsCanvas__ReInit(GraphicsCanvas _this) {
+  XObject__ReInit(_this);
+}
+
+void GraphicsCanvas__Done(GraphicsCanvas _this) {
+  _this->VMT = &__vmt_XObject;
+  XObject__Done(_this);
+}
+
+const XDescriptor<_vmt_GraphicsCanvas> __vmt_GraphicsCanvas = {
+    VqClassHead<_obj_GraphicsCanvas, _obj_XObject>("Graphics::Canvas",
+                                                   &__vmt_XObject),
+    VqProc<GraphicsCanvas__Init>, VqProc<GraphicsCanvas__ReInit>,
+    VqProc<GraphicsCanvas__Done>, 0};
+
+const XClassInfo* const VqApplicationClass = &__vmt_ApplicationApplication;
+const XPoint VqScreenSize = {480, 272};
