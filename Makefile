@@ -1,9 +1,11 @@
 # Front door of the build; see README.md.
 JOBS ?= $(shell nproc)
 SIM := build/sim/Simulator/tempix_sim
+IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
-.PHONY: all setup configure build run test test-sim test-asan bench golden clean
+.PHONY: all setup configure build run test test-sim test-asan test-fuzz build-mps2 \
+        test-mps2 qemu bench golden clean
 
 all: build
 
@@ -19,7 +21,7 @@ build: configure
 run: build
 	$(SIM) --headless --duration $(DURATION)
 
-test: test-sim test-asan
+test: test-sim test-asan test-fuzz test-mps2
 
 test-sim: build
 	@ctest --test-dir build/sim --output-on-failure -j$(JOBS)
@@ -28,6 +30,29 @@ test-asan: setup
 	@cmake --preset sim-asan > /dev/null
 	@cmake --build build/sim-asan -j$(JOBS)
 	@ctest --test-dir build/sim-asan --output-on-failure -j$(JOBS)
+
+# Each fuzz target runs for TEMPIX_FUZZ_SECONDS (5 by default).
+test-fuzz: setup
+	@cmake --preset fuzz > /dev/null
+	@cmake --build build/fuzz -j$(JOBS)
+	@ctest --preset fuzz -j$(JOBS)
+
+build-mps2: setup
+	@cmake --preset mps2 > /dev/null
+	@cmake --build build/mps2 -j$(JOBS)
+
+# The mps2 tests compare the image's console with the simulator's: the
+# simulator is built first.
+test-mps2: build
+	@$(MAKE) --no-print-directory build-mps2
+	@ctest --test-dir build/mps2 --output-on-failure -j$(JOBS)
+
+# The image on the emulated board: the console on the terminal, board time
+# counted in instructions (2 ns each) and skipped while the core sleeps.
+qemu: build-mps2
+	qemu-system-arm -M mps2-an500 -nographic -icount shift=1,sleep=off \
+	  -semihosting-config enable=on,target=native,arg=tempix_firmware,arg=--duration,arg=$(DURATION) \
+	  -kernel $(IMAGE)
 
 bench: build
 	@build/sim/bench/tempix_bench

@@ -1,0 +1,45 @@
+#include "power_up.h"
+
+#include "board_sdk.h"
+#include "run_options.h"
+#include "semihosting.h"
+#include "soc_ft5406.h"
+#include "soc_gpio.h"
+#include "soc_lpi2c.h"
+#include "soc_snvs.h"
+#include "soc_time.h"
+
+#ifndef MPS2_DEFAULT_DURATION_MS
+#define MPS2_DEFAULT_DURATION_MS 0
+#endif
+
+// The user button; its pull-up holds the pad high until it is pressed.
+static const uint32_t ButtonPin = 0;
+
+static char CommandLine[512];
+static char Problem[160];
+
+namespace mps2 {
+
+void PowerUp() {
+  RunOptions options;
+  options.durationNs = uint64_t(MPS2_DEFAULT_DURATION_MS) * 1000000u;
+  if (HostCommandLine(CommandLine, sizeof CommandLine) &&
+      !ParseRunOptions(CommandLine, &options, Problem, sizeof Problem)) {
+    HostWrite("tempix_firmware: ");
+    HostWrite(Problem);
+    HostWrite("\n");
+    HostExit(2);
+  }
+  SetRunEnd(options.durationNs);
+
+  // Without a time the clock starts from the host's, as if its battery had
+  // kept it.
+  soc::RtcReset(options.timeGiven ? options.rtcSeconds : HostTime());
+  soc::GpioReset();
+  soc::GpioSetPad(GPIO5, ButtonPin, true);
+  soc::I2cReset();
+  soc::TouchPanelReset(LPI2C1);
+}
+
+} // namespace mps2
