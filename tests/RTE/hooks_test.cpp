@@ -196,42 +196,58 @@ TEST(RandomHooks, FloatStaysInRange) {
   EXPECT_GT(high, 0.45f);
 }
 
-// The mapping from the generator's 31 bits to the range, replayed from the
-// generator with a known seed.
-TEST(RandomHooks, MapGeneratorBitsToTheRange) {
-  VqMathRandInt32(0, 1); // the hooks seed on first use only
-  srand(12345);
-  XInt32 expectedInts[100];
-  XFloat expectedFloats[100];
-  for (int i = 0; i < 100; i++) {
-    XUInt32 r = (XUInt32)rand();
-    XInt32 x = (XInt32)((r & 0xFFFF) ^ (r >> 16));
-    expectedInts[i] = -100 + ((x * 20000) >> 16);
-    expectedFloats[i] = 2.0f + (XFloat)rand() * (6.0f - 2.0f) * 0x1p-31f;
+// The published 32-bit xorshift, independent of the hooks: the numbers both
+// targets must draw from a given clock reading.
+struct Xorshift32 {
+  XUInt32 state;
+  explicit Xorshift32(XUInt32 aSeconds) : state(aSeconds | 0x80000000u) {}
+  XUInt32 Next31() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state >> 1;
   }
-  srand(12345);
-  for (int i = 0; i < 100; i++) {
-    EXPECT_EQ(VqMathRandInt32(-100, 19900), expectedInts[i]);
-    EXPECT_EQ(VqMathRandFloat(2.0f, 6.0f), expectedFloats[i]);
-  }
-}
+};
 
-// Runs in a fresh process so that this is the first use of the hooks.
-TEST(RandomHooksDeathTest, SeedFromTheClockOnFirstUse) {
+// Each runs in a fresh process, so that this is the first use of the hooks
+// and they seed from the clock.
+TEST(RandomHooksDeathTest, SeedFromTheClockAndMapToTheRange) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         sim::Config config;
         config.rtcSeconds = 777777;
         ConsoleCapture console(config);
-        XFloat first = VqMathRandFloat(0, 1);
-        XInt32 second = VqMathRandInt32(0, 1000);
-        srand(VqBspClockGetTime());
-        XFloat expectedFirst = (XFloat)rand() * 0x1p-31f;
-        XUInt32 r = (XUInt32)rand();
-        XInt32 expectedSecond =
-            ((XInt32)((r & 0xFFFF) ^ (r >> 16)) * 1000) >> 16;
-        exit(first == expectedFirst && second == expectedSecond ? 0 : 1);
+        Xorshift32 reference(777777);
+        bool same = true;
+        for (int i = 0; i < 100; i++) {
+          const XUInt32 r = reference.Next31();
+          const int64_t x = (r & 0xFFFF) ^ (r >> 16);
+          same &= VqMathRandInt32(-100, 19900) ==
+                  XInt32(-100 + ((x * 20000) >> 16));
+          same &= VqMathRandFloat(2.0f, 6.0f) ==
+                  2.0f + XFloat(reference.Next31()) * 4.0f * 0x1p-31f;
+        }
+        exit(same ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(RandomHooksDeathTest, AClockAtZeroStillGivesNumbers) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        sim::Config config;
+        config.rtcSeconds = 0;
+        ConsoleCapture console(config);
+        int distinct = 0;
+        XInt32 last = -1;
+        for (int i = 0; i < 50; i++) {
+          const XInt32 value = VqMathRandInt32(0, 1000000);
+          distinct += value != last;
+          last = value;
+        }
+        exit(distinct > 45 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

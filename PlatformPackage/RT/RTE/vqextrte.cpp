@@ -4,7 +4,6 @@
 #include "vqextrte.h"
 
 #include <math.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "board_sdk.h"
@@ -89,15 +88,18 @@ XFloat VqMathRound(XFloat aValue) {
   return floorf(aValue + 0.5f);
 }
 
-// The generator is seeded from the clock on the first use of either random
-// hook; it yields 31 bits.
+// The generator is our own rather than the C library's, so that the
+// simulator and every board build draw the same numbers from the same seed:
+// a 32-bit xorshift, seeded from the clock on the first use of either random
+// hook, of which the top 31 bits are used.
 static XInt32 NextRandom() {
-  static XBool seeded = 0;
-  if (!seeded) {
-    srand(VqBspClockGetTime());
-    seeded = 1;
-  }
-  return rand();
+  static XUInt32 state;
+  if (!state)
+    state = VqBspClockGetTime() | 0x80000000u; // never the fixed point 0
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return (XInt32)(state >> 1);
 }
 
 // a + ((x * (b - a)) >> 16) with x a 16-bit mix of the generator's bits. The
