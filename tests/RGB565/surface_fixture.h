@@ -1,0 +1,135 @@
+// Shared by the surface, glyph and task tests: a heap in host memory, the
+// console, an engine core started with the board's configuration, and a
+// check that every byte counted on the way in was counted out again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "vqextgfx_software.h"
+#include "vqextrte.h"
+#include "vqgfxcore.h"
+#include "vqgfxtasks.h"
+#include "vqheap.h"
+#include "vqobject.h"
+
+namespace gfx_test {
+
+// Surfaces the tests own draw and read only through the engine; the screen
+// stands for a frame buffer, which never joins the cache.
+struct ScreenSurface {
+  XSurface record{};
+  explicit ScreenSurface(int aWidth, int aHeight) {
+    record.Format = VQ_PIXEL_FORMAT_SCREEN;
+    record.Width = static_cast<XInt16>(aWidth);
+    record.Height = static_cast<XInt16>(aHeight);
+    record.Owned = record.Used = 1;
+    record.Handle = GfxCreateSurface(VQ_PIXEL_FORMAT_SCREEN, aWidth, aHeight);
+  }
+  ~ScreenSurface() { Release(); }
+  // Before the heap goes: the fixture's tear-down calls it.
+  void Release() {
+    GfxDestroySurface(record.Handle);
+    record.Handle = 0;
+  }
+  XSurface* Get() { return &record; }
+  XUInt16 Pixel(int aX, int aY) const {
+    auto* surface = reinterpret_cast<XGfxSurface*>(record.Handle);
+    return reinterpret_cast<XUInt16*>(surface->Pixel)[aY * surface->Width + aX];
+  }
+};
+
+inline XUInt32 NativePixel(XSurface* aSurface, int aX, int aY) {
+  auto* surface = reinterpret_cast<XGfxSurface*>(aSurface->Handle);
+  return reinterpret_cast<XUInt32*>(surface->Pixel)[aY * surface->Width + aX];
+}
+
+inline void SetNativePixel(XSurface* aSurface, int aX, int aY,
+                           XUInt32 aValue) {
+  auto* surface = reinterpret_cast<XGfxSurface*>(aSurface->Handle);
+  reinterpret_cast<XUInt32*>(surface->Pixel)[aY * surface->Width + aX] =
+      aValue;
+}
+
+inline std::vector<XSurface*> CacheList() {
+  std::vector<XSurface*> list;
+  for (XSurface* s = VqSurfaceCacheHead; s; s = s->Older)
+    list.push_back(s);
+  return list;
+}
+
+inline bool IsListed(XSurface* aSurface) {
+  for (XSurface* s = VqSurfaceCacheHead; s; s = s->Older)
+    if (s == aSurface)
+      return true;
+  return false;
+}
+
+class GfxTest : public testing::Test {
+protected:
+  static constexpr int PoolBytes = 4 << 20;
+
+  GfxTest() : pool(PoolBytes / 4) {
+    VqInitHeap(0);
+    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolBytes));
+    resources = VqResourcesMemory;
+    VqMaxSurfaceCacheSize = 0x800000;
+    VqMaxGlyphSurfaceWidth = 256;
+    VqMaxGlyphSurfaceHeight = 256;
+    VqMaxIssueTasks = 100;
+    VqTraceTasks(nullptr, 0, 0);
+  }
+
+  void SetUp() override { ASSERT_EQ(VqInitGfxCore(), 1); }
+
+  void TearDown() override {
+    RestoreHeap();
+    VqDoneGfxCore();
+    for (ScreenSurface* screen : screens)
+      screen->Release();
+    VqTraceTasks(nullptr, 0, 0);
+    EXPECT_EQ(VqResourcesMemory, resources) << "engine memory left behind";
+    EXPECT_EQ(VqSurfaceCacheSize, 0);
+    EXPECT_EQ(VqSurfaceCacheHead, nullptr);
+    VqDoneHeap();
+  }
+
+  // Takes every byte of the heap, so that the next allocation fails.
+  void ExhaustHeap() {
+    for (int size = 1 << 20; size >= 4; size /= 2)
+      while (void* block = VqAlloc(size))
+        taken.push_back(block);
+  }
+
+  void RestoreHeap() {
+    for (void* block : taken)
+      VqFree(block);
+    taken.clear();
+  }
+
+  // The console since the last call, without the documentation lines.
+  std::string Console() {
+    std::string text, line;
+    for (char c : console.Take()) {
+      line += c;
+      if (c != '\n')
+        continue;
+      if (line.rfind("For details", 0) != 0)
+        text += line;
+      line.clear();
+    }
+    return text + line;
+  }
+
+  ConsoleCapture console;
+  std::vector<uint32_t> pool;
+  std::vector<ScreenSurface*> screens; // released after the core is done
+  std::vector<void*> taken;
+  XInt32 resources = 0;
+};
+
+} // namespace gfx_test
