@@ -58,7 +58,7 @@ bench: build
 	@build/sim/bench/tempix_bench
 
 golden: build
-	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L sim
+	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L 'sim|unit'
 
 clean:
 	rm -rf build
