@@ -5,7 +5,7 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup configure build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu bench golden clean
+        test-mps2 qemu bench golden resources clean
 
 all: build
 
@@ -59,6 +59,13 @@ bench: build
 
 golden: build
 	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L 'sim|unit'
+
+# Compiles Tools/rescomp/resources.txt into GeneratedCode/resources (the
+# committed sources) and draws the review pictures in docs/resources.
+resources: configure
+	@cmake --build build/sim -j$(JOBS) --target tempix_rescomp
+	@build/sim/Tools/rescomp/tempix_rescomp Tools/rescomp/resources.txt \
+	  --out GeneratedCode/resources --review docs/resources
 
 clean:
 	rm -rf build

@@ -5,6 +5,7 @@ set -eu
 packages="g++-multilib cmake make pkg-config python3
 libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
 libpng-dev:i386 zlib1g-dev:i386 libsdl2-dev:i386
+libfreetype-dev:i386 fonts-dejavu-core
 unicode-data clang libclang-rt-14-dev
 gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
 qemu-system-arm"

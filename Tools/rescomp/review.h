@@ -1,0 +1,15 @@
+// Pictures for reviewing the resources: a contact sheet of every bitmap
+// frame and a specimen of every font, drawn from what went into the
+// records (glyphs at the font's coverage levels).
+#pragma once
+
+#include <string>
+
+#include "compiler.h"
+
+namespace rescomp {
+
+// contact_sheet.png and one <font>.png in aFolder (made if missing).
+void WriteReview(const Compiled& aCompiled, const std::string& aFolder);
+
+} // namespace rescomp
