@@ -1,0 +1,162 @@
+// The clock's digit geometry per morph frame: six digits, each four cubic
+// Bezier curves rebuilt from interpolated points (60 edges for the 72 x 123
+// hour and minute digits stroked 6.1 wide, 50 for the 32 x 54 second digits
+// stroked 2.3 wide), then the stroke outline polygons. The rasterisation of
+// those polygons is measured in gfx_raster_bench. Baseline in the same run:
+// a memcpy of the outline words the frame produces. "per_15ms" is how many
+// such frames fit into one 15 ms morph step on this host.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "vqgfxpath.h"
+#include "vqheap.h"
+
+namespace {
+
+// p/q of the size, or size - p/q when Inv.
+struct Frac {
+  int P, Q;
+  bool Inv;
+};
+
+constexpr Frac F(int aP, int aQ) {
+  return {aP, aQ, false};
+}
+constexpr Frac I(int aP, int aQ) {
+  return {aP, aQ, true};
+}
+
+// The digits 2 and 3: the morph between them runs every minute.
+const Frac Digit2X[13] = {F(1, 6),   F(1, 6),   F(5, 6),   F(5, 6),  F(5, 6),
+                          F(13, 20), F(11, 20), F(11, 30), F(19, 60), F(1, 8),
+                          F(3, 8),   F(5, 8),   F(7, 8)};
+const Frac Digit2Y[13] = {F(3, 10),  F(0, 1),   F(0, 1),   F(3, 10),  F(7, 16),
+                          F(5, 9),   F(5, 8),   F(3, 4),   F(47, 60), F(11, 12),
+                          F(11, 12), F(11, 12), F(11, 12)};
+const Frac Digit3X[13] = {F(1, 6),  F(1, 5),  I(1, 7),  I(1, 6), I(1, 5),
+                          F(2, 3),  F(9, 20), F(7, 10), I(2, 15), I(3, 20),
+                          I(3, 20), F(1, 6),  F(3, 20)};
+const Frac Digit3Y[13] = {F(3, 10), F(0, 1), F(0, 1), F(3, 10), F(3, 7),
+                          F(1, 2),  F(1, 2), F(1, 2), I(3, 7),  I(3, 10),
+                          F(1, 1),  F(1, 1), I(3, 10)};
+
+int Resolve(Frac aFrac, int aSize) {
+  int v = aSize * aFrac.P / aFrac.Q;
+  return aFrac.Inv ? aSize - v : v;
+}
+
+struct Digit {
+  int X, Y, W, H, Edges;
+  float Width;
+};
+
+// The clock screen's six digits.
+const Digit Digits[6] = {{47, 53, 72, 123, 60, 6.1f},  {119, 53, 72, 123, 60, 6.1f},
+                         {215, 53, 72, 123, 60, 6.1f}, {287, 53, 72, 123, 60, 6.1f},
+                         {361, 118, 32, 54, 50, 2.3f}, {399, 118, 32, 54, 50, 2.3f}};
+
+class Clock {
+public:
+  Clock() : pool(1 << 18) {
+    VqInitHeap(0);
+    VqAddHeapMemoryPool(pool.data(), (int)(4 * pool.size()));
+    for (XPath*& p : paths)
+      p = VqCreatePath(1);
+    outline.resize(1 << 16);
+  }
+  ~Clock() {
+    for (XPath* p : paths)
+      VqFreePath(p);
+    VqDoneHeap();
+  }
+
+  // What a digit's updatePath does: interpolate, then rebuild the curves.
+  void Rebuild(float aT) {
+    for (int d = 0; d < 6; d++) {
+      const Digit& g = Digits[d];
+      float u = 1 - aT;
+      int x[13], y[13];
+      for (int j = 0; j < 13; j++) {
+        x[j] = (int)(Resolve(Digit2X[j], g.W) * u + Resolve(Digit3X[j], g.W) * aT);
+        y[j] = (int)(Resolve(Digit2Y[j], g.H) * u + Resolve(Digit3Y[j], g.H) * aT);
+      }
+      XPath* p = paths[d];
+      VqInitSubPath(p, 0, g.Edges);
+      VqBeginSubPath(p, 0, (XFloat)x[0], (XFloat)y[0]);
+      for (int c = 0; c < 4; c++) {
+        int k = 1 + 3 * c;
+        VqAddSubPathBezier3(p, 0, (XFloat)x[k], (XFloat)y[k], (XFloat)x[k + 1],
+                            (XFloat)y[k + 1], (XFloat)x[k + 2], (XFloat)y[k + 2],
+                            g.Edges / 4);
+      }
+    }
+  }
+
+  // The outline list of every digit, as the stroke operation records it.
+  int Stroke() {
+    int words = 0;
+    for (int d = 0; d < 6; d++) {
+      const Digit& g = Digits[d];
+      words += VqGetStrokeOutline(paths[d], g.Width,
+                                  VQ_PATH_CAP_ROUND | VQ_PATH_JOIN_ROUND, 4,
+                                  16 * g.X, 16 * g.Y, 1, outline.data() + words,
+                                  (XInt32)outline.size() - words);
+    }
+    return words;
+  }
+
+  std::vector<uint32_t> pool;
+  XPath* paths[6];
+  std::vector<XInt32> outline;
+};
+
+// How many such frames fit into one 15 ms morph step.
+void FrameShare(benchmark::State& aState) {
+  aState.counters["per_15ms"] = benchmark::Counter(
+      (double)aState.iterations() * 0.015, benchmark::Counter::kIsRate);
+}
+
+void BM_PathDigitsRebuild(benchmark::State& aState) {
+  Clock clock;
+  float t = 0;
+  for (auto _ : aState) {
+    clock.Rebuild(t);
+    t = t < 1 ? t + 0.02f : 0;
+    benchmark::ClobberMemory();
+  }
+  FrameShare(aState);
+}
+
+void BM_PathDigitsRebuildAndStroke(benchmark::State& aState) {
+  Clock clock;
+  float t = 0;
+  int words = 0;
+  for (auto _ : aState) {
+    clock.Rebuild(t);
+    words = clock.Stroke();
+    t = t < 1 ? t + 0.02f : 0;
+    benchmark::DoNotOptimize(clock.outline.data());
+  }
+  aState.counters["outline_words"] = words;
+  FrameShare(aState);
+}
+
+void BM_PathDigitsOutlineMemcpyBaseline(benchmark::State& aState) {
+  Clock clock;
+  clock.Rebuild(0.5f);
+  int words = clock.Stroke();
+  std::vector<XInt32> copy(words);
+  for (auto _ : aState) {
+    std::memcpy(copy.data(), clock.outline.data(), 4 * words);
+    benchmark::ClobberMemory();
+  }
+  aState.counters["outline_words"] = words;
+}
+
+} // namespace
+
+BENCHMARK(BM_PathDigitsRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathDigitsRebuildAndStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathDigitsOutlineMemcpyBaseline)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,87 @@
+// SVG path data from arbitrary bytes: the first byte picks one byte or two
+// bytes per character and the scale; the string is stored exactly sized so
+// that reading past its terminator is caught. Every parsed path is filled
+// and stroked into buffers of exactly the reserved size, and everything it
+// allocated must come back.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim_soc.h"
+#include "vqgfxpath.h"
+#include "vqheap.h"
+#include "vqobject.h"
+
+namespace {
+
+void Discard(char, void*) {}
+
+void Require(bool aCondition) {
+  if (!aCondition) __builtin_trap();
+}
+
+std::vector<unsigned char>& Heap() {
+  static std::vector<unsigned char> heap(8 << 20);
+  return heap;
+}
+
+// Each buffer ends with a guard word that must survive.
+void CheckFill(XPath* aPath) {
+  UpdatePathBounds(aPath);
+  XInt32 room = GetPathPolygonsWords(aPath);
+  std::vector<XInt32> list(room + 1, 0x5A5A5A5A);
+  XInt32 words = VqGetPathPolygons(aPath, 160, 320, -1, list.data(), room);
+  Require(words > 0 && words <= room && list[room] == 0x5A5A5A5A);
+}
+
+void CheckStroke(XPath* aPath, XFloat aWidth, XInt32 aStyle) {
+  UpdatePathBounds(aPath);
+  XStrokeStyle stroke;
+  InitStrokeStyle(aWidth, aStyle, 4, &stroke);
+  XInt32 room = GetStrokeOutlineWords(aPath, &stroke);
+  if (room > (1 << 22)) return;
+  std::vector<XInt32> list(room + 1, 0x5A5A5A5A);
+  XInt32 words = VqGetStrokeOutline(aPath, aWidth, aStyle, 4, 0, 0, 1,
+                                    list.data(), room);
+  Require(words > 0 && words <= room && list[room] == 0x5A5A5A5A);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sim::Config config;
+  config.console = Discard;
+  sim::PowerUp(config);
+  VqInitHeap(0);
+  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  if (aSize < 1 || aSize > 16 * 1024) return 0;
+  bool wide = aData[0] & 1;
+  static const XFloat scales[] = {1, 0.5f, 3, -2};
+  XFloat scale = scales[(aData[0] >> 1) & 3];
+  XFloat angle = (aData[0] & 0x40) ? 30 : 0;
+
+  std::vector<XChar> text;
+  for (size_t i = 1; i + (wide ? 1 : 0) < aSize; i += wide ? 2 : 1)
+    text.push_back(wide ? (XChar)(aData[i] | aData[i + 1] << 8) : aData[i]);
+  text.push_back(0);
+
+  XInt32 memory = VqResourcesMemory;
+  XPath* path = VqCreatePathFromSVGString(text.data(), scale, scale, 7, -3, angle);
+  XInt32 status = VqGetSVGParserStatus();
+  XInt32 pos = VqGetSVGParserErrorPos();
+  Require(status >= 0 && status <= 4);
+  Require(status == 0 ? pos == -1 : pos >= -1 && pos < (XInt32)text.size());
+  Require(path || status != 0);
+  if (path) {
+    CheckFill(path);
+    CheckStroke(path, 6.1f, VQ_PATH_CAP_ROUND | VQ_PATH_JOIN_ROUND);
+    CheckStroke(path, 2.3f, VQ_PATH_CAP_SQUARE | VQ_PATH_JOIN_MITER);
+  }
+  VqFreePath(path);
+  Require(VqResourcesMemory == memory);
+  return 0;
+}

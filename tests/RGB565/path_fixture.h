@@ -1,0 +1,90 @@
+// Shared by the path, SVG and stroke tests: a heap in host memory, the
+// console, and a check that every byte the paths counted was given back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "vqextrte.h"
+#include "vqgfxpath.h"
+#include "vqheap.h"
+#include "vqobject.h"
+#include "vqrect.h"
+
+namespace path_test {
+
+// One polygon of a list, in 1/16 pixel.
+struct Pt {
+  XInt32 X, Y;
+  bool operator==(const Pt&) const = default;
+};
+using Polygon = std::vector<Pt>;
+
+// Splits a terminated polygon list; checks that each polygon is closed.
+inline std::vector<Polygon> Polygons(const XInt32* aList) {
+  std::vector<Polygon> polygons;
+  while (*aList > 0) {
+    XInt32 edges = *aList++;
+    Polygon polygon;
+    for (XInt32 i = 0; i <= edges; i++, aList += 2)
+      polygon.push_back({aList[0], aList[1]});
+    EXPECT_EQ(polygon.front(), polygon.back()) << "polygon not closed";
+    polygons.push_back(polygon);
+  }
+  return polygons;
+}
+
+class PathTest : public testing::Test {
+protected:
+  static constexpr int PoolBytes = 4 << 20;
+
+  PathTest() : pool(PoolBytes / 4) {
+    VqInitHeap(0);
+    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolBytes));
+    resources = VqResourcesMemory;
+  }
+
+  ~PathTest() override {
+    RestoreHeap();
+    EXPECT_EQ(VqResourcesMemory, resources) << "path memory left behind";
+    VqDoneHeap();
+  }
+
+  // Takes every byte of the heap, so that the next allocation fails.
+  void ExhaustHeap() {
+    for (int size = 1 << 20; size >= 4; size /= 2)
+      while (void* block = VqAlloc(size))
+        taken.push_back(block);
+  }
+
+  void RestoreHeap() {
+    for (void* block : taken)
+      VqFree(block);
+    taken.clear();
+  }
+
+  // The error lines on the console since the last call.
+  std::string Errors() {
+    std::string text, line;
+    for (char c : console.Take()) {
+      line += c;
+      if (c != '\n')
+        continue;
+      if (line.rfind("VEQA ERROR", 0) == 0)
+        text += line;
+      line.clear();
+    }
+    return text;
+  }
+
+  ConsoleCapture console;
+  std::vector<uint32_t> pool;
+  std::vector<void*> taken;
+  XInt32 resources = 0;
+};
+
+} // namespace path_test
