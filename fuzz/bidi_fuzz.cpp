@@ -1,0 +1,79 @@
+// The whole bidi pipeline over arbitrary 16-bit strings: the first byte
+// picks the direction and the row length, the rest are characters, two bytes
+// each (unpaired surrogates, isolates without partners, deep embeddings all
+// come up). The context is exactly sized so that any access beyond it hits
+// the end of its heap block; the results must stay in range.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim_soc.h"
+#include "vqgfxbidi.h"
+#include "vqheap.h"
+
+namespace {
+
+void Discard(char, void*) {}
+
+void Require(bool aCondition) {
+  if (!aCondition) __builtin_trap();
+}
+
+std::vector<unsigned char>& Heap() {
+  static std::vector<unsigned char> heap(1 << 22);
+  return heap;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sim::Config config;
+  config.console = Discard;
+  sim::PowerUp(config);
+  VqInitHeap(0);
+  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  if (aSize < 3 || aSize > 64 * 1024) return 0;
+  int direction = (aData[0] & 3) - 1;
+  int rowLength = 1 + (aData[0] >> 2);
+  int count = (int)((aSize - 1) / 2);
+  std::vector<XChar> text(count + 1, 0);
+  for (int i = 0; i < count; i++) text[i] = (XChar)(aData[1 + 2 * i] | aData[2 + 2 * i] << 8);
+
+  XBidiContext* bidi = VqCreateBidi(count);
+  Require(bidi != nullptr);
+  if (VqBidiInit(bidi, text.data(), count, direction)) {
+    VqBidiProcess(bidi, text.data());
+    VqBidiMirrorGlyphs(bidi, text.data());
+    VqBidiApplyShaping(bidi, text.data(), nullptr, nullptr, 0);
+    std::vector<XUInt8> types(count), levels(count);
+    VqBidiGetTypesAndLevels(bidi, types.data(), levels.data());
+    for (int i = 0; i < count; i++) {
+      Require(levels[i] <= 126);
+      Require(types[i] == 31 || (types[i] >= 1 && types[i] <= 23));
+    }
+    for (int start = 0; start < count; start += rowLength) {
+      int end = start + rowLength < count ? start + rowLength : count;
+      VqBidiCompleteRow(bidi, start, end);
+      std::vector<XUInt32> order(end - start);
+      for (int i = start; i < end; i++) order[i - start] = (XUInt32)i;
+      VqBidiReorderDWords(bidi, start, end, order.data());
+      std::vector<bool> seen(end - start, false);
+      for (int d = 0; d < end - start; d++) {
+        int logical = (int)order[d];
+        Require(logical >= start && logical < end && !seen[logical - start]);
+        seen[logical - start] = true;
+        if (end - start <= 64) {
+          Require(VqBidiReorderIndex(bidi, start, end, logical) == start + d);
+          Require(VqBidiReverseReorderIndex(bidi, start, end, start + d) == logical);
+        }
+      }
+      VqBidiReorderChars(bidi, start, end, text.data() + start);
+    }
+  }
+  VqFreeBidi(bidi);
+  return 0;
+}
