@@ -3,9 +3,11 @@
 #include "soc_host.h"
 
 static GPIO_Type Gpio1;
+static GPIO_Type Gpio2;
 static GPIO_Type Gpio5;
 
 GPIO_Type* const GPIO1 = &Gpio1;
+GPIO_Type* const GPIO2 = &Gpio2;
 GPIO_Type* const GPIO5 = &Gpio5;
 
 static uint32_t Bit(uint32_t aPin) {
@@ -43,6 +45,7 @@ namespace soc {
 
 void GpioReset() {
   Gpio1 = GPIO_Type{};
+  Gpio2 = GPIO_Type{};
   Gpio5 = GPIO_Type{};
 }
 
