@@ -18,8 +18,20 @@ configure: setup
 build: configure
 	@cmake --build build/sim -j$(JOBS)
 
+# A window when a display is there and SDL opens one (--window exits with
+# status 2 when it cannot, having run nothing); else a headless run that
+# writes screenshots.
+SHOTS := build/screenshots
 run: build
-	$(SIM) --headless --duration $(DURATION)
+	@status=2; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(SIM) --window; status=$$?; fi; \
+	if [ $$status -ne 2 ]; then exit $$status; fi; \
+	mkdir -p $(SHOTS); \
+	echo "No window: running headless for $(DURATION) s of board time"; \
+	$(SIM) --headless --duration $(DURATION) \
+	  --screenshot 1:$(SHOTS)/clock-1s.png \
+	  --screenshot $(DURATION):$(SHOTS)/clock-$(DURATION)s.png || exit $$?; \
+	echo "Screenshots: $(SHOTS)/clock-1s.png and $(SHOTS)/clock-$(DURATION)s.png"
 
 test: test-sim test-asan test-fuzz test-mps2
 

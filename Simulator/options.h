@@ -4,9 +4,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// A picture of the panel at a moment of SoC time.
+struct Screenshot {
+  uint64_t atMs;
+  std::string file;
+};
 
 struct Options {
-  bool headless = true;
+  // Neither set: a window when a display is there and one opens, else
+  // headless.
+  bool headless = false;
+  bool window = false;
+  int scale = 2;
+  std::vector<Screenshot> screenshots;
+  // printf pattern with one integer conversion; empty records nothing.
+  std::string recordPattern;
+  int fps = 10;
   // Milliseconds of SoC time to run; unset runs until the firmware halts.
   std::optional<uint64_t> durationMs;
   // RTC at power-up in seconds since 1970; unset takes the host's clock.
@@ -28,5 +43,13 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv);
 std::optional<uint32_t> ParseDateTime(const std::string& aText);
 // A positive number of seconds, with at most three decimals, as milliseconds.
 std::optional<uint64_t> ParseSeconds(const std::string& aText);
+
+// A whole number from aMin to aMax, at most three digits.
+std::optional<int> ParseWholeNumber(const std::string& aText, int aMin,
+                                    int aMax);
+// "SECONDS:FILE".
+std::optional<Screenshot> ParseScreenshot(const std::string& aText);
+// A file name with exactly one integer conversion (%d, %4d or %04d).
+bool IsFramePattern(const std::string& aText);
 
 extern const char UsageText[];

@@ -54,6 +54,10 @@ static std::string ParseLine(const std::string& aLine, ScriptEvent& aEvent) {
       aEvent.kind = ScriptEvent::ButtonRelease;
     else
       error = "expected \"press\" or \"release\" after \"button\"";
+  } else if (command == "screenshot") {
+    aEvent.kind = ScriptEvent::Screenshot;
+    if (!(in >> aEvent.file))
+      error = "missing file name after \"screenshot\"";
   } else if (command.empty()) {
     error = "missing command after the time";
   } else {

@@ -1,4 +1,4 @@
-// Timed touch and button input for headless runs.
+// Timed touch and button input and screenshots.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +6,13 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum Kind { Down, Move, Up, ButtonPress, ButtonRelease };
+  enum Kind { Down, Move, Up, ButtonPress, ButtonRelease, Screenshot };
   uint64_t atMs;
   Kind kind;
   int id = 0;
   int x = 0;
   int y = 0;
+  std::string file; // of a screenshot
 };
 
 struct ParsedScript {

@@ -3,30 +3,55 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "options.h"
 #include "script.h"
+#include "window.h"
 
 // Entry of the firmware (its `main`, renamed for the host).
 int VqFirmwareMain();
 
 class Simulation {
 public:
+  Simulation();
+  ~Simulation();
+
   // Returns an empty text on success, else the one message naming what is
-  // wrong with the set-up (a script line, an unwritable console file).
+  // wrong with the set-up (a script line, an unwritable console file, a
+  // missing output folder, --window without a window).
   std::string Prepare(const Options& aOptions);
 
-  // Runs the firmware until the duration is over or it returns; a firmware
-  // that halts ends the process with status 3.
+  // Whether the run shows a window (in real time) rather than running
+  // headless (in virtual time); known after Prepare.
+  bool Windowed() const { return window != nullptr; }
+
+  // Powers the board up and schedules the script, screenshots, recording
+  // and window updates; more actions may be added with sim::At before
+  // RunFirmware.
+  void PowerUp();
+
+  // Runs the firmware until the duration is over, the window is closed or
+  // the firmware returns; a firmware that halts ends the process with
+  // status 3.
+  int RunFirmware();
+
+  // PowerUp and RunFirmware.
   int Run();
 
 private:
   static void WriteConsole(char aChar, void* aContext);
   static void Apply(void* aEvent);
+  static void TakeScreenshot(void* aShot);
+  static void RecordFrame(void* aSimulation);
+  static void UpdateWindow(void* aSimulation);
+  std::string CheckOutputFolders() const;
 
   Options options;
   std::vector<ScriptEvent> events;
   FILE* console = stdout;
+  std::unique_ptr<Window> window;
+  int recordedFrames = 0;
 };

@@ -1,24 +1,5 @@
 #include "placeholders.h"
 
-#include "board_config.h"
-
-int VqBspDisplayInit(XDisplayInfo* aDisplayInfo) {
-  if (aDisplayInfo) {
-    *aDisplayInfo = {};
-    aDisplayInfo->FrameBuffer = FRAME_BUFFER_ADDR;
-    aDisplayInfo->DoubleBuffer = DOUBLE_BUFFER_ADDR;
-    aDisplayInfo->BufferWidth = FRAME_BUFFER_WIDTH;
-    aDisplayInfo->BufferHeight = FRAME_BUFFER_HEIGHT;
-    aDisplayInfo->DisplayWidth = FRAME_BUFFER_WIDTH;
-    aDisplayInfo->DisplayHeight = FRAME_BUFFER_HEIGHT;
-    aDisplayInfo->UpdateMode = VQ_BSP_DISPLAY_UPDATE_NORMAL;
-  }
-  return 1;
-}
-
-void VqBspDisplayDone() {}
-int VqBspDisplayGetUpdateArea(XRect*) { return 0; }
-
 // Stands for the viewport record, which does not exist yet.
 static XUInt32 ViewportStandIn;
 

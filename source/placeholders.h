@@ -1,29 +1,9 @@
-// Stand-ins for the parts of the system that are not built yet: the display
-// driver, the graphics engine and the class library's root view. Each does nothing and succeeds; the modules
+// Stand-ins for the parts of the system that are not built yet: the graphics
+// engine and the class library's root view. Each does nothing and succeeds; the modules
 // that implement them replace the declarations here one by one.
 #pragma once
 
 #include "ApplicationApplication.h"
-
-// Display driver.
-#define VQ_BSP_DISPLAY_UPDATE_NORMAL 0
-#define VQ_BSP_DISPLAY_UPDATE_PARTIAL 1
-#define VQ_BSP_DISPLAY_UPDATE_SCRATCHPAD 2
-
-struct XDisplayInfo {
-  XUInt32 FrameBuffer;
-  XUInt32 DoubleBuffer;
-  XInt32 BufferWidth;
-  XInt32 BufferHeight;
-  XInt32 DisplayWidth;
-  XInt32 DisplayHeight;
-  XInt32 UpdateMode;
-  void* Context;
-};
-
-int VqBspDisplayInit(XDisplayInfo* aDisplayInfo);
-void VqBspDisplayDone();
-int VqBspDisplayGetUpdateArea(XRect* aUpdateRect);
 
 // Graphics engine and viewport.
 struct XViewport;

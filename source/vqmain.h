@@ -2,6 +2,7 @@
 #pragma once
 
 #include "placeholders.h"
+#include "vq_bsp_display.h"
 
 extern CoreRoot RootObject;
 extern XViewport* Viewport;

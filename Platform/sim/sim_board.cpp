@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include "sim_internal.h"
+#include "soc_elcdif.h"
 #include "soc_ft5406.h"
 #include "soc_gpio.h"
 #include "soc_host.h"
 #include "soc_lpi2c.h"
+#include "soc_pxp.h"
 #include "soc_snvs.h"
 
 static sim::Config Current;
@@ -36,6 +38,9 @@ void PowerUp(const Config& aConfig) {
   soc::RtcReset(aConfig.rtcSeconds);
   soc::I2cReset();
   soc::TouchPanelReset(LPI2C1);
+  soc::ElcdifReset();
+  soc::PxpReset();
+  internal::CacheReset();
   internal::MapSdram();
 }
 

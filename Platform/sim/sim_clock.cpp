@@ -1,7 +1,9 @@
 // SoC time. Virtual time stands still while the processor works and jumps
 // from event to event while it waits; real time follows the host clock.
 #include <errno.h>
+#include <stdio.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "board_sdk.h"
 #include "sim_internal.h"
@@ -86,4 +88,20 @@ void BOARD_BusyLoop(uint32_t aCount) {
   const uint64_t scaled = NsFraction + uint64_t(aCount) * NsPerMs;
   NsFraction = scaled % IterationsPerMs;
   soc::Wait(scaled / IterationsPerMs);
+}
+
+// Returns once the next event has been delivered. A processor that waits
+// with nothing left to wake it has stopped for ever.
+void __WFI() {
+  soc::CallPoint();
+  if (!CanDeliver()) return;
+  const uint64_t next = NextEventNs();
+  if (next == Never) {
+    fprintf(stderr, "sim: the processor waits for an interrupt that nothing "
+                    "will raise\n");
+    fflush(nullptr);
+    _exit(3);
+  }
+  AdvanceTo(next);
+  soc::CallPoint();
 }

@@ -6,8 +6,10 @@
 // moves inside calls.
 #include "sim_internal.h"
 #include "sim_probe.h"
+#include "soc_elcdif.h"
 #include "soc_gpio.h"
 #include "soc_host.h"
+#include "soc_pxp.h"
 
 using namespace sim::internal;
 
@@ -26,6 +28,7 @@ static const uint32_t SysTickLoadMask = 0x00FFFFFF;
 static const uint32_t Gpio5Low16Pins = 0x0000FFFF;
 
 static bool IrqEnabledBits[IrqCount];
+static uint8_t IrqPriorities[IrqCount];
 static bool Delivering;
 
 // 600 MHz: three cycles every five nanoseconds.
@@ -115,20 +118,42 @@ static uint64_t NextTickNs() {
 
 // --- Delivery -------------------------------------------------------------
 
-// Timed events in time order: the tick before an action due at the same
-// moment.
+// The display and accelerator raise level interrupts: a handler that leaves
+// the flag raised runs again, and a flag raised while the line is masked is
+// taken once it is enabled.
+static void DeliverDevices() {
+  if (IrqEnabledBits[LCDIF_IRQn] && soc::ElcdifInterruptPending())
+    LCDIF_IRQHandler();
+  if (IrqEnabledBits[PXP_IRQn] && soc::PxpInterruptPending())
+    PXP_IRQHandler();
+}
+
+// Timed events in time order; at the same moment the tick first, then the
+// display, the accelerator and the actions.
 static void DeliverTimed(uint64_t aNow) {
   for (;;) {
     SyncSysTick(aNow);
     const uint64_t tick = NextTickNs();
+    const uint64_t frame = soc::ElcdifNextFrameEndNs();
+    const uint64_t pxp = soc::PxpNextEventNs();
     const uint64_t action = NextActionNs();
-    if (tick <= aNow && tick <= action) {
+    uint64_t first = tick;
+    if (frame < first) first = frame;
+    if (pxp < first) first = pxp;
+    if (action < first) first = action;
+    if (first > aNow) return;
+
+    if (tick == first) {
       Tick.nextCycle += Tick.period;
       SysTick_Handler();
-    } else if (action <= aNow) {
-      RunNextAction();
+    } else if (frame == first) {
+      soc::ElcdifFrameEnd();
+      DeliverDevices();
+    } else if (pxp == first) {
+      soc::PxpComplete();
+      DeliverDevices();
     } else {
-      return;
+      RunNextAction();
     }
   }
 }
@@ -149,6 +174,7 @@ void CallPoint() {
   if (!Delivering) {
     Delivering = true;
     DeliverTimed(now);
+    DeliverDevices();
     DeliverGpio();
     SyncDwt(Now());
     SyncSysTick(Now());
@@ -172,15 +198,18 @@ void CoreReset() {
   Tick = TickSchedule{};
   for (bool& enabled : IrqEnabledBits)
     enabled = false;
+  for (uint8_t& priority : IrqPriorities)
+    priority = 0;
   Delivering = false;
 }
 
 uint64_t NextEventNs() {
   uint64_t next = NextTickNs();
-  const uint64_t action = NextActionNs();
-  const uint64_t stop = StopNs();
-  if (action < next) next = action;
-  return stop < next ? stop : next;
+  const uint64_t others[] = {soc::ElcdifNextFrameEndNs(),
+                             soc::PxpNextEventNs(), NextActionNs(), StopNs()};
+  for (uint64_t other : others)
+    if (other < next) next = other;
+  return next;
 }
 
 bool CanDeliver() {
@@ -199,6 +228,10 @@ bool IrqEnabled(IRQn_Type aIrq) {
   return aIrq >= 0 && aIrq < IrqCount && IrqEnabledBits[aIrq];
 }
 
+uint8_t IrqPriority(IRQn_Type aIrq) {
+  return aIrq >= 0 && aIrq < IrqCount ? IrqPriorities[aIrq] : 0;
+}
+
 } // namespace sim
 
 static status_t SetIrq(IRQn_Type aIrq, bool aEnabled) {
@@ -214,4 +247,12 @@ status_t EnableIRQ(IRQn_Type aIrq) {
 }
 status_t DisableIRQ(IRQn_Type aIrq) {
   return SetIrq(aIrq, false);
+}
+
+// Only the implemented top bits of the byte are kept.
+void NVIC_SetPriority(IRQn_Type aIrq, uint32_t aPriority) {
+  soc::CallPoint();
+  if (aIrq < 0 || aIrq >= IrqCount) return;
+  IrqPriorities[aIrq] =
+      static_cast<uint8_t>(aPriority << (8 - __NVIC_PRIO_BITS));
 }

@@ -36,5 +36,9 @@ void StopWhenOver(uint64_t aNow);
 void AfterStop();
 
 void MapSdram();
+// Whether [aAddress, aAddress + aSize) lies in the mapped SDRAM.
+bool InSdram(uint32_t aAddress, uint32_t aSize);
+
+void CacheReset();
 
 } // namespace sim::internal

@@ -30,6 +30,12 @@ static void* MapAtBoardAddress() {
 
 namespace sim::internal {
 
+bool InSdram(uint32_t aAddress, uint32_t aSize) {
+  const uint64_t base = uintptr_t(Sdram);
+  return Sdram && aAddress >= base &&
+         uint64_t(aAddress) + aSize <= base + SDRAM_SIZE_BYTES;
+}
+
 void MapSdram() {
   if (!Sdram) {
     Sdram = MapAtBoardAddress();

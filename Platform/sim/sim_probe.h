@@ -3,6 +3,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "board_sdk.h"
 
 namespace sim {
@@ -21,6 +23,20 @@ struct RawTouch {
 void TouchSetRaw(const RawTouch* aPoints, int aCount);
 
 bool IrqEnabled(IRQn_Type aIrq);
+// The priority byte NVIC_SetPriority left.
+uint8_t IrqPriority(IRQn_Type aIrq);
+
+// One data-cache maintenance call, with the accelerator operations started
+// and completed before it.
+struct CacheOperation {
+  enum Kind { Clean, Invalidate } kind;
+  uint32_t address;
+  int32_t size;
+  uint32_t pxpStartsBefore;
+  uint32_t pxpCompletionsBefore;
+};
+// Since power-up, in call order.
+const std::vector<CacheOperation>& CacheOperations();
 
 // Seconds the real-time clock holds now.
 uint32_t RtcSeconds();

@@ -10,12 +10,15 @@ using namespace sim::internal;
 
 static jmp_buf StopPoint;
 static bool Running;
+static uint64_t RequestedStopNs = Never;
 
 namespace sim::internal {
 
 uint64_t StopNs() {
+  if (!Running) return Never;
   const uint64_t durationMs = CurrentConfig().durationMs;
-  return Running && durationMs ? durationMs * NsPerMs : Never;
+  const uint64_t end = durationMs ? durationMs * NsPerMs : Never;
+  return RequestedStopNs < end ? RequestedStopNs : end;
 }
 
 void StopWhenOver(uint64_t aNow) {
@@ -31,6 +34,7 @@ int Run(int (*aEntry)()) {
     fprintf(stderr, "sim: Run called while the firmware runs\n");
     abort();
   }
+  RequestedStopNs = Never;
   if (setjmp(StopPoint)) {
     Running = false;
     AfterStop();
@@ -40,6 +44,10 @@ int Run(int (*aEntry)()) {
   const int result = aEntry();
   Running = false;
   return result;
+}
+
+void RequestStop() {
+  if (Running) RequestedStopNs = Now();
 }
 
 } // namespace sim

@@ -33,6 +33,10 @@ int Run(int (*aEntry)());
 // SoC time since power-up.
 uint64_t NowNs();
 
+// Ends the run at the firmware's next call point, as if its duration were
+// over (the actions of sim::At may call it).
+void RequestStop();
+
 // Calls `aAction` once SoC time reaches `aAtMs` (interrupt-like: at the next
 // call point of the firmware at or after that time).
 void At(uint64_t aAtMs, void (*aAction)(void* aContext), void* aContext);
@@ -47,5 +51,17 @@ void TouchFail(bool aFail);
 
 void ButtonSet(bool aPressed);
 bool LedOn();
+
+// The panel: what the LCD controller scans out.
+constexpr int LcdWidth = 480;
+constexpr int LcdHeight = 272;
+// The buffer address being scanned out; 0 while the controller is stopped.
+uint32_t LcdScanOutAddress();
+// Copies that buffer's LcdWidth x LcdHeight RGB565 pixels, rows packed.
+// Returns false and fills black while nothing is scanned out or the buffer
+// does not lie in the SDRAM.
+bool LcdFrame(uint16_t* aPixels);
+// Frame ends since power-up (60 a second while the controller runs).
+uint64_t LcdFrameCount();
 
 } // namespace sim

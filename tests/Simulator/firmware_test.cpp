@@ -106,6 +106,11 @@ TEST(Firmware, BadInvocationsRunNothing) {
                                   "\"2024-02-30T00:00\"\n"},
       {"--script " + script,
        "tempix_sim: " + script + ":2: unknown command \"lift\"\n"},
+      {"--scale 9",
+       "tempix_sim: --scale: expected a whole number from 1 to 8, got "
+       "\"9\"\n"},
+      {"--screenshot 1:/nonexistent/a.png",
+       "tempix_sim: /nonexistent/a.png: its folder does not exist\n"},
   };
   for (const Case& c : cases) {
     const RunResult run = RunSimulator(c.args);

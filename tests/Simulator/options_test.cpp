@@ -21,6 +21,41 @@ TEST(Options, TakesEveryOption) {
   EXPECT_EQ(parsed.options.consoleFile, "out.txt");
 }
 
+TEST(Options, ScreenOptions) {
+  const ParsedOptions parsed =
+      Parse({"--window", "--scale", "3", "--screenshot", "1.5:a.png",
+             "--screenshot", "0:dir/b:c.png", "--record", "f/%04d.png",
+             "--fps", "25"});
+  ASSERT_EQ(parsed.error, "");
+  const Options& o = parsed.options;
+  EXPECT_TRUE(o.window);
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.scale, 3);
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[0].atMs, 1500u);
+  EXPECT_EQ(o.screenshots[0].file, "a.png");
+  EXPECT_EQ(o.screenshots[1].atMs, 0u);
+  EXPECT_EQ(o.screenshots[1].file, "dir/b:c.png");
+  EXPECT_EQ(o.recordPattern, "f/%04d.png");
+  EXPECT_EQ(o.fps, 25);
+
+  const Options defaults = Parse({}).options;
+  EXPECT_FALSE(defaults.headless);
+  EXPECT_FALSE(defaults.window);
+  EXPECT_EQ(defaults.scale, 2);
+  EXPECT_EQ(defaults.fps, 10);
+}
+
+TEST(Options, FramePatternsHaveOneNumber) {
+  EXPECT_TRUE(IsFramePattern("f%d.png"));
+  EXPECT_TRUE(IsFramePattern("frames/f%04d.png"));
+  EXPECT_TRUE(IsFramePattern("%3d"));
+  EXPECT_FALSE(IsFramePattern("f.png"));
+  EXPECT_FALSE(IsFramePattern("f%d%d.png"));
+  EXPECT_FALSE(IsFramePattern("f%s.png"));
+  EXPECT_FALSE(IsFramePattern("100%-%d.png"));
+}
+
 TEST(Options, DateTimeCoversTheWholeClockRange) {
   struct Case {
     const char* text;
@@ -70,6 +105,21 @@ TEST(Options, BadInputNamesTheProblem) {
        "--time: expected \"YYYY-MM-DD HH:MM:SS\" from 1970-01-01 00:00:00 to "
        "2106-02-07 06:28:15, got \"yesterday\""},
       {{"--console"}, "--console needs a value"},
+      {{"--scale", "0"}, "--scale: expected a whole number from 1 to 8, got \"0\""},
+      {{"--scale", "2.5"},
+       "--scale: expected a whole number from 1 to 8, got \"2.5\""},
+      {{"--screenshot", "a.png"},
+       "--screenshot: expected SECONDS:FILE, got \"a.png\""},
+      {{"--screenshot", "1:"}, "--screenshot: expected SECONDS:FILE, got \"1:\""},
+      {{"--screenshot", "-1:a.png"},
+       "--screenshot: expected SECONDS:FILE, got \"-1:a.png\""},
+      {{"--record", "f.png"},
+       "--record: expected a file pattern with one %d, such as "
+       "frames/f%04d.png, got \"f.png\""},
+      {{"--record", "f%d.png", "--fps", "61"},
+       "--fps: expected a whole number from 1 to 60, got \"61\""},
+      {{"--fps", "5"}, "--fps needs --record"},
+      {{"--headless", "--window"}, "--headless and --window exclude each other"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Parse(c.args).error, c.error) << c.args[0];

@@ -9,10 +9,11 @@ TEST(Script, ReadsEveryCommand) {
                                           "0.6 move 3 250 130   # drag\n"
                                           "0.700 up 3\n"
                                           "2 button press\n"
-                                          "2.1 button release\n",
+                                          "2.1 button release\n"
+                                          "3 screenshot shots/a.png\n",
                                           "tap.txt");
   ASSERT_EQ(script.error, "");
-  ASSERT_EQ(script.events.size(), 5u);
+  ASSERT_EQ(script.events.size(), 6u);
 
   const ScriptEvent& down = script.events[0];
   EXPECT_EQ(down.atMs, 500u);
@@ -26,6 +27,9 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(script.events[2].atMs, 700u);
   EXPECT_EQ(script.events[3].kind, ScriptEvent::ButtonPress);
   EXPECT_EQ(script.events[4].kind, ScriptEvent::ButtonRelease);
+  EXPECT_EQ(script.events[5].kind, ScriptEvent::Screenshot);
+  EXPECT_EQ(script.events[5].atMs, 3000u);
+  EXPECT_EQ(script.events[5].file, "shots/a.png");
 }
 
 TEST(Script, BadLinesAreNamedByFileAndLine) {
@@ -44,6 +48,8 @@ TEST(Script, BadLinesAreNamedByFileAndLine) {
       {"1.0 up", "missing contact id"},
       {"1.0 up 0 7", "unexpected \"7\" at the end of the line"},
       {"1.0 button push", "expected \"press\" or \"release\" after \"button\""},
+      {"1.0 screenshot", "missing file name after \"screenshot\""},
+      {"1.0 screenshot a.png b.png", "unexpected \"b.png\" at the end of the line"},
   };
   for (const Case& c : cases) {
     const ParsedScript script =
