@@ -25,7 +25,10 @@ typedef struct {
   volatile uint32_t CALIB;
 } SysTick_Type;
 
+// The registers keep the core's offsets, so the same record serves the
+// simulated core and the real one.
 typedef struct {
+  volatile uint32_t CPUID, ICSR, VTOR, AIRCR, SCR, CCR;
   volatile uint8_t SHPR[12]; // system handler priorities; [11] is SysTick
 } SCB_Type;
 
@@ -36,9 +39,16 @@ typedef struct {
 typedef struct {
   volatile uint32_t CTRL;
   volatile uint32_t CYCCNT;
+  uint32_t reserved[1002];
   volatile uint32_t LAR; // lock access: write the key to unlock
   volatile uint32_t LSR; // lock status: bit 1 locked, bit 0 lock present
 } DWT_Type;
+
+#ifdef __cplusplus
+static_assert(__builtin_offsetof(SCB_Type, SHPR) == 0x18, "SHPR at 0xD18");
+static_assert(__builtin_offsetof(DWT_Type, LAR) == 0xFB0, "LAR at 0xFB0");
+static_assert(__builtin_offsetof(DWT_Type, LSR) == 0xFB4, "LSR at 0xFB4");
+#endif
 
 #define SysTick_CTRL_ENABLE_Msk (1u << 0)
 #define SysTick_CTRL_TICKINT_Msk (1u << 1)

@@ -4,8 +4,7 @@
 
 SysTick_Type* const SysTick =
     reinterpret_cast<SysTick_Type*>(mps2::SysTickAddress);
-// The stand-in's SCB record holds only the handler priorities.
-SCB_Type* const SCB = reinterpret_cast<SCB_Type*>(mps2::ShprAddress);
+SCB_Type* const SCB = reinterpret_cast<SCB_Type*>(mps2::ScbAddress);
 CoreDebug_Type* const CoreDebug =
     reinterpret_cast<CoreDebug_Type*>(mps2::DemcrAddress);
 // The emulator implements no data-watchpoint unit: its registers read as 0
