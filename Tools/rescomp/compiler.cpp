@@ -101,11 +101,27 @@ void WriteFiles(const std::vector<OutputFile>& aFiles, const std::string& aFolde
   namespace fs = std::filesystem;
   fs::create_directories(aFolder);
   std::set<std::string> written;
+  // Each file is written beside its place and then renamed over it, so that
+  // a failed run never leaves a half-written source behind.
   for (const OutputFile& file : aFiles) {
-    std::ofstream out(fs::path(aFolder) / file.Name, std::ios::binary);
-    out << file.Text;
-    if (!out)
-      throw std::runtime_error("cannot write " + (fs::path(aFolder) / file.Name).string());
+    const fs::path path = fs::path(aFolder) / file.Name;
+    fs::path partial = path;
+    partial += ".partial";
+    {
+      std::ofstream out(partial, std::ios::binary);
+      out << file.Text;
+      if (!out.flush()) {
+        out.close();
+        fs::remove(partial);
+        throw std::runtime_error("cannot write " + path.string());
+      }
+    }
+    std::error_code failed;
+    fs::rename(partial, path, failed);
+    if (failed) {
+      fs::remove(partial);
+      throw std::runtime_error("cannot write " + path.string());
+    }
     written.insert(file.Name);
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(aFolder)) {

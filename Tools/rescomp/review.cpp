@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -45,7 +46,13 @@ public:
     image.width = width;
     image.height = height;
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, aPath.c_str(), 0, rgb.data(), 0, nullptr))
+    // Written beside its place, then renamed over it: never half a picture.
+    const std::string partial = aPath + ".partial";
+    if (!png_image_write_to_file(&image, partial.c_str(), 0, rgb.data(), 0, nullptr)) {
+      std::remove(partial.c_str());
+      throw std::runtime_error("cannot write " + aPath);
+    }
+    if (std::rename(partial.c_str(), aPath.c_str()) != 0)
       throw std::runtime_error("cannot write " + aPath);
   }
 

@@ -124,6 +124,16 @@ TEST_F(Rescomp, WritesSourcesAndRemovesStaleGeneratedFiles) {
   EXPECT_NE(out.str().find("DemoMask"), std::string::npos) << "sizes are listed";
 }
 
+// A source that cannot take its place (here a folder stands where it goes)
+// fails the run, and neither it nor its partial copy is left behind.
+TEST_F(Rescomp, AnUnwritableSourceLeavesNoPartialFile) {
+  fs::create_directories(Folder() / "out" / "DemoMask.cpp" / "blocker");
+  EXPECT_EQ(Run(Unit + "bitmap DemoMask ALPHA8 8x2 art=white\n"), 1);
+  EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(Folder() / "out" / "DemoMask.cpp.partial"));
+  EXPECT_TRUE(fs::is_directory(Folder() / "out" / "DemoMask.cpp"));
+}
+
 // A picture of two frames stacked: RGB565 keeps exactly representable
 // colours, ALPHA8 takes the alpha channel.
 TEST_F(Rescomp, PicturesBecomeFrames) {
