@@ -61,7 +61,10 @@ testing::AssertionResult Shows(const std::string& aFile,
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-  ScreenshotTest() : dir(testing::TempDir() + "tempix_screenshots") {
+  // Tests run side by side: each writes into a folder of its own.
+  ScreenshotTest()
+      : dir(testing::TempDir() + "tempix_screenshots_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name()) {
     mkdir(dir.c_str(), 0777);
     for (const char* name : {"/early.png", "/late.png", "/script.png",
                              "/f00.png", "/f01.png", "/f02.png", "/f03.png",
