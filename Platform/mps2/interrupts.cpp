@@ -1,6 +1,7 @@
 #include "interrupts.h"
 
 #include "board_sdk.h"
+#include "device_events.h"
 #include "mps2_board.h"
 #include "soc_gpio.h"
 #include "soc_host.h"
@@ -89,14 +90,19 @@ extern "C" void PendSV_Handler() {
 
 namespace soc {
 
-// The peripheral models change state only inside SDK calls, so their
-// interrupt lines are sampled there, on the firmware's thread: a handler's
-// own calls must not raise its interrupt again before it clears the flag.
+// Interrupt lines are sampled at SDK calls on the firmware's thread (a
+// handler's own calls must not raise its interrupt again before it clears
+// the flag), and the devices' timed events also come from the wake-up
+// timer's interrupt.
 void CallPoint() {
   uint32_t ipsr;
   asm volatile("mrs %0, ipsr" : "=r"(ipsr));
-  if (ipsr == 0 && soc::GpioPendingInterrupts(GPIO5, 0xFFFFu))
+  if (ipsr != 0) return;
+  if (soc::GpioPendingInterrupts(GPIO5, 0xFFFFu))
     mps2::RaiseInterrupt(GPIO5_Combined_0_15_IRQn);
+  // A start or stop may have moved the next event.
+  mps2::DeliverDeviceEvents();
+  if (!mps2::ArmedForNextDeviceEvent()) mps2::ArmForDeviceEvents(true);
 }
 
 } // namespace soc

@@ -3,9 +3,11 @@
 #include "board_sdk.h"
 #include "run_options.h"
 #include "semihosting.h"
+#include "soc_elcdif.h"
 #include "soc_ft5406.h"
 #include "soc_gpio.h"
 #include "soc_lpi2c.h"
+#include "soc_pxp.h"
 #include "soc_snvs.h"
 #include "soc_time.h"
 
@@ -40,6 +42,8 @@ void PowerUp() {
   soc::GpioSetPad(GPIO5, ButtonPin, true);
   soc::I2cReset();
   soc::TouchPanelReset(LPI2C1);
+  soc::ElcdifReset();
+  soc::PxpReset();
 }
 
 } // namespace mps2

@@ -2,6 +2,7 @@
 
 #include "board_sdk.h"
 #include "console.h"
+#include "device_events.h"
 #include "mps2_board.h"
 #include "semihosting.h"
 #include "soc_host.h"
@@ -42,6 +43,8 @@ bool TickRunning() {
 extern "C" void Mps2_SysTickEntry() {
   TickCycles = TickCycles + SysTick->LOAD + 1;
   SysTick_Handler();
+  // The wake-up stops short of the next tick.
+  mps2::ArmForDeviceEvents();
   if (RunEndNs && soc::NowNs() >= RunEndNs) {
     mps2::ConsoleFlush();
     mps2::HostExit(0);

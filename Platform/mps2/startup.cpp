@@ -23,6 +23,14 @@ void Mps2_WakeTimerHandler();
 void PendSV_Handler();
 }
 
+// Images without the display or the accelerator driver halt if theirs come.
+extern "C" __attribute__((weak, naked)) void LCDIF_IRQHandler() {
+  asm volatile("b Mps2_DefaultHandler");
+}
+extern "C" __attribute__((weak, naked)) void PXP_IRQHandler() {
+  asm volatile("b Mps2_DefaultHandler");
+}
+
 int main();
 
 static void RunAll(const Constructor* aFirst, const Constructor* aEnd) {
@@ -97,6 +105,8 @@ static constexpr mps2::VectorTable MakeVectorTable() {
   table.exceptions[15 - 1] = Mps2_SysTickEntry;
   table.interrupts[mps2::DualTimerIrq] = Mps2_WakeTimerHandler;
   table.interrupts[GPIO5_Combined_0_15_IRQn] = GPIO5_Combined_0_15_IRQHandler;
+  table.interrupts[LCDIF_IRQn] = LCDIF_IRQHandler;
+  table.interrupts[PXP_IRQn] = PXP_IRQHandler;
   return table;
 }
 

@@ -6,6 +6,7 @@
 // time: the core sleeps, and the emulator skips each sleep straight to the
 // wake-up timer's interrupt.
 #include "board_sdk.h"
+#include "device_events.h"
 #include "mps2_board.h"
 #include "soc_host.h"
 #include "soc_time.h"
@@ -23,10 +24,10 @@ static uint32_t CyclesFor(uint64_t aNs) {
 }
 
 static void Sleep(uint32_t aCycles) {
-  mps2::ArmWakeTimer(aCycles);
+  mps2::StartSleep(aCycles);
   while (!mps2::WakeTimerFired())
     asm volatile("wfi");
-  mps2::DisarmWakeTimer();
+  mps2::EndSleep();
 }
 
 // Without the tick SoC time stands still; the emulator's time still passes.
@@ -51,11 +52,14 @@ void Wait(uint64_t aNs) {
 
   // A sleep that the tick's own interrupt ends moves the emulator's clock
   // on by two tick periods but counts one. So each sleep ends two cycles
-  // short of the next tick, and the core runs into the tick.
+  // short of the next tick, and the core runs into the tick. The devices'
+  // events end a sleep too, and are delivered on the way.
   const uint64_t endNs = NowNs() + aNs;
   for (uint64_t now; (now = NowNs()) < endNs;) {
+    mps2::DeliverDeviceEvents();
     const uint32_t toTick = SysTick->VAL;
-    const uint32_t toEnd = CyclesFor(endNs - now);
+    const uint32_t toEnd =
+        mps2::CyclesToDeviceEvent(CyclesFor(endNs - now));
     if (toTick > 2 && toTick - 2 < toEnd)
       Sleep(toTick - 2);
     else if (toEnd < toTick)

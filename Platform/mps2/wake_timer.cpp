@@ -26,6 +26,7 @@ Counter& WakeCounter() {
 }
 
 volatile bool Armed;
+volatile bool Sleeping;
 
 } // namespace
 
@@ -52,9 +53,18 @@ bool WakeTimerFired() {
   return !Armed || (WakeCounter().RIS & 1);
 }
 
-} // namespace mps2
-
-// The wake-up has done its work by ending the sleep.
-extern "C" void Mps2_WakeTimerHandler() {
-  mps2::DisarmWakeTimer();
+void StartSleep(uint32_t aCycles) {
+  Sleeping = true;
+  ArmWakeTimer(aCycles);
 }
+
+void EndSleep() {
+  DisarmWakeTimer();
+  Sleeping = false;
+}
+
+bool WakeTimerSleeping() {
+  return Sleeping;
+}
+
+} // namespace mps2

@@ -1,5 +1,5 @@
-// A one-shot wake-up for the sleeps of the busy wait, on the first counter
-// of the machine's dual timer.
+// A one-shot wake-up on the first counter of the machine's dual timer: for
+// the sleeps of the busy wait, and between them for the devices' events.
 #pragma once
 
 #include <stdint.h>
@@ -13,5 +13,11 @@ void DisarmWakeTimer();
 
 // Whether the armed time is over, handled or not (interrupts may be masked).
 bool WakeTimerFired();
+
+// A sleep of the busy wait owns the timer from its start to its end; the
+// device events leave it alone meanwhile.
+void StartSleep(uint32_t aCycles);
+void EndSleep();
+bool WakeTimerSleeping();
 
 } // namespace mps2
