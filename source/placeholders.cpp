@@ -1,21 +1,5 @@
 #include "placeholders.h"
 
-// Stands for the viewport record, which does not exist yet.
-static XUInt32 ViewportStandIn;
-
-int VqInitGraphicsEngine(void*) { return 1; }
-void VqDoneGraphicsEngine() {}
-
-XViewport* VqInitViewport(XPoint, XRect, int, int, void*, void*, void*,
-                          XViewportProc) {
-  return reinterpret_cast<XViewport*>(&ViewportStandIn);
-}
-
-void VqDoneViewport(XViewport*) {}
-XBitmap* VqBeginUpdate(XViewport*) { return nullptr; }
-XBitmap* VqBeginUpdateArea(XViewport*, XRect) { return nullptr; }
-void VqEndUpdate(XViewport*, XRect) {}
-
 void CoreRoot__Initialize(CoreRoot, XPoint) {}
 XBool CoreRoot__DriveMultiTouchHitting(CoreRoot, XBool, XInt32, XPoint) {
   return 0;

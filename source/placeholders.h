@@ -1,24 +1,12 @@
-// Stand-ins for the parts of the system that are not built yet: the graphics
-// engine and the class library's root view. Each does nothing and succeeds; the modules
-// that implement them replace the declarations here one by one.
+// Stand-ins for the class library's root view and canvas, which are not built
+// yet. Each does nothing and succeeds; the class library replaces them.
 #pragma once
 
 #include "ApplicationApplication.h"
 
-// Graphics engine and viewport.
+// Engine records the main loop refers to.
 struct XViewport;
 struct XBitmap;
-typedef void (*XViewportProc)(XViewport* aViewport, XHandle aHandle);
-
-int VqInitGraphicsEngine(void* aArgs);
-void VqDoneGraphicsEngine();
-XViewport* VqInitViewport(XPoint aSize, XRect aExtent, int aOrientation,
-                          int aOpacity, void* aDisplay1, void* aDisplay2,
-                          void* aDisplay3, XViewportProc aViewportProc);
-void VqDoneViewport(XViewport* aViewport);
-XBitmap* VqBeginUpdate(XViewport* aViewport);
-XBitmap* VqBeginUpdateArea(XViewport* aViewport, XRect aArea);
-void VqEndUpdate(XViewport* aViewport, XRect aArea);
 
 // The class library's root view and canvas.
 typedef XObject CoreRoot;

@@ -6,6 +6,7 @@
 #include "vq_bsp_event.h"
 #include "vq_bsp_touch.h"
 #include "vqdebug.h"
+#include "vqgfx.h"
 #include "vqheap.h"
 #include "vqobject.h"
 #include "vqslot.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "console_capture.h"
-#include "vqextgfx_software.h"
+#include "vq_bsp_graphics.h"
+#include "vqextgfx.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
 #include "vqgfxtasks.h"
@@ -82,6 +83,11 @@ protected:
     VqMaxGlyphSurfaceHeight = 256;
     VqMaxIssueTasks = 100;
     VqTraceTasks(nullptr, 0, 0);
+    // The accelerated drivers need the PXP started, as the viewport does;
+    // the tests read pixels straight after a flush, so it finishes each
+    // operation before returning.
+    VqBspGraphicsInit();
+    ConcurrentOperation = 0;
   }
 
   void SetUp() override { ASSERT_EQ(VqInitGfxCore(), 1); }

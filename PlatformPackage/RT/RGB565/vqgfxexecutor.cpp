@@ -1,7 +1,7 @@
 // The task executor: runs each task of a flushed issue on an accelerated
 // driver or in software, and on completion gives back the surfaces and
 // glyphs the tasks referenced.
-#include "vqextgfx_software.h"
+#include "vqextgfx.h"
 #include "vqgfxdriver.h"
 #include "vqgfxtasks.h"
 

@@ -1,7 +1,7 @@
 // The surface cache: one LRU list of every surface record with a byte
 // budget, and locking of a surface's pixels for software access.
 #include "vqdebug.h"
-#include "vqextgfx_software.h"
+#include "vqextgfx.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
 #include "vqgfxdriver.h"

@@ -1,6 +1,7 @@
-// Target adaptation as the surface cache and the task executor see it:
-// NATIVE, RGB565 and screen pixel buffers and the three accelerated drivers.
-// This build draws them in software; the display adaptation replaces it.
+// Target adaptation of the graphics engine to the board: engine limits, the
+// two frame buffers and their flip, NATIVE, RGB565 and screen pixel buffers
+// and the three drivers the PXP accelerates (or the CPU draws when the
+// accelerator is switched off).
 #pragma once
 
 #include "vqextpxl_RGB565.h"
@@ -23,6 +24,28 @@ struct XGfxSurface {
   XUInt8* OrigPixel;
 };
 static_assert(sizeof(XGfxSurface) == 36);
+
+struct XGfxViewport {
+  XGfxSurface* FrameBuffer;  // shown
+  XGfxSurface* DoubleBuffer; // drawn
+};
+
+// 1 at start; 0 makes the three drivers draw in software.
+extern XBool UseGraphicsAccelerator;
+// Surfaces of the last accelerator operation, null when none.
+extern XGfxSurface* DstSurfaceUsedByHardware;
+extern XGfxSurface* SrcSurfaceUsedByHardware;
+
+int GfxInitGfx(void* aArgs);
+XUInt32 GfxInitViewport(int aWidth, int aHeight, int aExtentX, int aExtentY,
+                        int aExtentWidth, int aExtentHeight, int aOrient,
+                        int aOpacity, void* aDisplay1, void* aDisplay2,
+                        void* aDisplay3);
+void GfxDoneViewport(XUInt32 aHandle);
+XUInt32 GfxBeginUpdate(XUInt32 aHandle);
+XUInt32 GfxBeginUpdateArea(XUInt32 aHandle, int aX, int aY, int aWidth,
+                           int aHeight);
+void GfxEndUpdate(XUInt32 aHandle, int aX, int aY, int aWidth, int aHeight);
 
 XUInt32 GfxCreateSurface(int aFormat, int aWidth, int aHeight);
 XUInt32 GfxCreateConstSurface(int aFormat, int aWidth, int aHeight,
