@@ -62,8 +62,8 @@ MakeTestFont(std::vector<GlyphSpec> aGlyphs, uint16_t aDefChar,
   source.Leading = 1;
   source.NoOfColors = 16;
   source.DefChar = aDefChar;
-  for (const GlyphSpec& spec : aGlyphs)
-    source.Glyphs.push_back(SolidGlyph(spec));
+  for (const GlyphSpec& glyph : aGlyphs)
+    source.Glyphs.push_back(SolidGlyph(glyph));
   source.Kerning = std::move(aKerning);
   return encoders::MakeFont(source);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "heap_hog.h"
 #include "vqextrte.h"
 #include "vqgfxpath.h"
 #include "vqheap.h"
@@ -55,17 +56,8 @@ protected:
   }
 
   // Takes every byte of the heap, so that the next allocation fails.
-  void ExhaustHeap() {
-    for (int size = 1 << 20; size >= 4; size /= 2)
-      while (void* block = VqAlloc(size))
-        taken.push_back(block);
-  }
-
-  void RestoreHeap() {
-    for (void* block : taken)
-      VqFree(block);
-    taken.clear();
-  }
+  void ExhaustHeap() { hog.TakeAll(); }
+  void RestoreHeap() { hog.GiveBack(); }
 
   // The error lines on the console since the last call.
   std::string Errors() {
@@ -83,7 +75,7 @@ protected:
 
   ConsoleCapture console;
   std::vector<uint32_t> pool;
-  std::vector<void*> taken;
+  HeapHog hog;
   XInt32 resources = 0;
 };
 

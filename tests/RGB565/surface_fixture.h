@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "heap_hog.h"
 #include "vq_bsp_graphics.h"
 #include "vqextgfx.h"
 #include "vqextrte.h"
@@ -105,17 +106,8 @@ protected:
   }
 
   // Takes every byte of the heap, so that the next allocation fails.
-  void ExhaustHeap() {
-    for (int size = 1 << 20; size >= 4; size /= 2)
-      while (void* block = VqAlloc(size))
-        taken.push_back(block);
-  }
-
-  void RestoreHeap() {
-    for (void* block : taken)
-      VqFree(block);
-    taken.clear();
-  }
+  void ExhaustHeap() { hog.TakeAll(); }
+  void RestoreHeap() { hog.GiveBack(); }
 
   // The console since the last call, without the documentation lines.
   std::string Console() {
@@ -134,7 +126,7 @@ protected:
   ConsoleCapture console;
   std::vector<uint32_t> pool;
   std::vector<ScreenSurface*> screens; // released after the core is done
-  std::vector<void*> taken;
+  HeapHog hog;
   XInt32 resources = 0;
 };
 
