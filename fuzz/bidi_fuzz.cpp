@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "sim_soc.h"
 #include "vqgfxbidi.h"
 #include "vqheap.h"
@@ -39,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   if (aSize < 3 || aSize > 64 * 1024) return 0;
   int direction = (aData[0] & 3) - 1;
   int rowLength = 1 + (aData[0] >> 2);
-  int count = (int)((aSize - 1) / 2);
-  std::vector<XChar> text(count + 1, 0);
-  for (int i = 0; i < count; i++) text[i] = (XChar)(aData[1 + 2 * i] | aData[2 + 2 * i] << 8);
+  std::vector<XChar> text = FuzzString(aData + 1, aSize - 1);
+  int count = (int)text.size() - 1;
 
   XBidiContext* bidi = VqCreateBidi(count);
   Require(bidi != nullptr);

@@ -2,10 +2,12 @@
 // radix, the rest are characters, two bytes each. Each string is parsed
 // where it is stored exactly sized (a constant string outside the heap) and
 // as a dynamic copy made with VqNewString.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "sim_soc.h"
 #include "vqheap.h"
 #include "vqstring.h"
@@ -47,14 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   if (aSize < 1 || aSize > 64 * 1024) return 0;
   static const int radixes[] = {2, 8, 10, 16, 0, 3, -16, 36};
   int radix = radixes[aData[0] % 8];
-  size_t count = (aSize - 1) / 2;
+  const std::vector<XChar> chars = FuzzString(aData + 1, aSize - 1);
 
   // Header, characters, terminator: nothing more to read.
-  std::vector<XChar> constant(count + 2);
+  std::vector<XChar> constant(chars.size() + 1);
   constant[0] = VQ_STRING_SHARED | VQ_STRING_MARK;
-  for (size_t i = 0; i < count; i++)
-    constant[i + 1] = (XChar)(aData[1 + 2 * i] | aData[2 + 2 * i] << 8);
-  constant[count + 1] = 0;
+  std::copy(chars.begin(), chars.end(), constant.begin() + 1);
   XString text = constant.data() + 1;
 
   Parse(text, radix);

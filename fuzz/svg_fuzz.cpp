@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "sim_soc.h"
 #include "vqgfxpath.h"
 #include "vqheap.h"
@@ -65,9 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   XFloat angle = (aData[0] & 0x40) ? 30 : 0;
 
   std::vector<XChar> text;
-  for (size_t i = 1; i + (wide ? 1 : 0) < aSize; i += wide ? 2 : 1)
-    text.push_back(wide ? (XChar)(aData[i] | aData[i + 1] << 8) : aData[i]);
-  text.push_back(0);
+  if (wide) {
+    text = FuzzString(aData + 1, aSize - 1);
+  } else {
+    text.assign(aData + 1, aData + aSize);
+    text.push_back(0);
+  }
 
   XInt32 memory = VqResourcesMemory;
   XPath* path = VqCreatePathFromSVGString(text.data(), scale, scale, 7, -3, angle);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempixRes.h"
+#include "fuzz_input.h"
 #include "sim_soc.h"
 #include "vqgfx.h"
 #include "vqgfxattrtext.h"
@@ -90,10 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   const int maxRows = aData[1] == 0xFF ? -1 : aData[1] & 15;
   const int orientation = 90 * (aData[2] & 3);
   const int minWidth = (aData[2] >> 2) * 4;
-  const int count = (int)((aSize - 3) / 2);
-  std::vector<XChar> text(count + 1, 0);
-  for (int i = 0; i < count; i++)
-    text[i] = (XChar)(aData[3 + 2 * i] | aData[4 + 2 * i] << 8);
+  const std::vector<XChar> text = FuzzString(aData + 3, aSize - 3);
+  const int count = (int)text.size() - 1;
 
   Measure(text, count, minWidth);
   Measure(text, -1, 0);

@@ -13,14 +13,13 @@ code point had in 10.0.
   python3 Tools/unicode/gen_bidi_tables.py --counts  print the table sizes
 """
 
-import argparse
 import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUTPUT = os.path.join(ROOT, "PlatformPackage", "RT", "RGB565", "vqbiditables.h")
-DATA_DIR = "/usr/share/unicode"
+import ucd
+
+OUTPUT = os.path.join(ucd.ROOT, "PlatformPackage", "RT", "RGB565", "vqbiditables.h")
 
 VERSION = (10, 0)
 
@@ -42,31 +41,10 @@ ALEFS = (0x0622, 0x0623, 0x0625, 0x0627)
 FORMS = ("initial", "medial", "final")
 
 
-def read_ranges(path):
-    """(first, last, fields) of every data line, limited to the BMP."""
-    with open(path, encoding="utf-8") as data:
-        for line in data:
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            fields = [f.strip() for f in line.split(";")]
-            first, _, last = fields[0].partition("..")
-            first = int(first, 16)
-            last = int(last, 16) if last else first
-            if first <= 0xFFFF:
-                yield first, min(last, 0xFFFF), fields[1:]
-
-
-def read_version(data_dir):
-    with open(os.path.join(data_dir, "DerivedAge.txt"), encoding="utf-8") as f:
-        match = re.search(r"DerivedAge-([0-9.]+)\.txt", f.readline())
-        return match.group(1) if match else "unknown"
-
-
 def read_ages(data_dir):
     """Code points assigned up to VERSION."""
     known = set()
-    for first, last, fields in read_ranges(os.path.join(data_dir, "DerivedAge.txt")):
+    for first, last, fields in ucd.read_ranges(os.path.join(data_dir, "DerivedAge.txt")):
         if tuple(int(x) for x in fields[0].split(".")) <= VERSION:
             known.update(range(first, last + 1))
     return known
@@ -74,28 +52,25 @@ def read_ages(data_dir):
 
 def read_property(data_dir, name, value):
     codes = set()
-    for first, last, fields in read_ranges(os.path.join(data_dir, name)):
+    for first, last, fields in ucd.read_ranges(os.path.join(data_dir, name)):
         if fields[0] == value:
             codes.update(range(first, last + 1))
     return codes
 
 
-def read_unicode_data(data_dir):
+def read_categories(data_dir):
     """General category and decomposition per code point."""
     category, decomposition = {}, {}
     previous = None
-    with open(os.path.join(data_dir, "UnicodeData.txt"), encoding="utf-8") as data:
-        for line in data:
-            fields = line.split(";")
-            code = int(fields[0], 16)
-            if code > 0xFFFF:
-                break
-            if fields[1].endswith("Last>"):
-                for inner in range(previous + 1, code):
-                    category[inner] = fields[2]
-            category[code] = fields[2]
-            decomposition[code] = fields[5]
-            previous = code
+    for code, fields in ucd.read_unicode_data(data_dir):
+        if code > 0xFFFF:
+            break
+        if fields[1].endswith("Last>"):
+            for inner in range(previous + 1, code):
+                category[inner] = fields[2]
+        category[code] = fields[2]
+        decomposition[code] = fields[5]
+        previous = code
     return category, decomposition
 
 
@@ -103,7 +78,7 @@ class Database:
     def __init__(self, data_dir):
         self.known = read_ages(data_dir)
         self.classes = {}
-        for first, last, fields in read_ranges(
+        for first, last, fields in ucd.read_ranges(
                 os.path.join(data_dir, "extracted", "DerivedBidiClass.txt")):
             for code in range(first, last + 1):
                 self.classes[code] = fields[0]
@@ -111,18 +86,18 @@ class Database:
                                        "Default_Ignorable_Code_Point")
         self.ignorable |= read_property(data_dir, "PropList.txt",
                                         "Noncharacter_Code_Point")
-        self.category, self.decomposition = read_unicode_data(data_dir)
+        self.category, self.decomposition = read_categories(data_dir)
         self.joining = {}
-        for first, last, fields in read_ranges(os.path.join(data_dir, "ArabicShaping.txt")):
+        for first, last, fields in ucd.read_ranges(os.path.join(data_dir, "ArabicShaping.txt")):
             for code in range(first, last + 1):
                 self.joining[code] = fields[1]
         self.mirrors = {}
-        for first, _, fields in read_ranges(os.path.join(data_dir, "BidiMirroring.txt")):
+        for first, _, fields in ucd.read_ranges(os.path.join(data_dir, "BidiMirroring.txt")):
             mirror = int(fields[0], 16)
             if first in self.known and mirror in self.known:
                 self.mirrors[first] = mirror
         self.brackets = {}
-        for first, _, fields in read_ranges(os.path.join(data_dir, "BidiBrackets.txt")):
+        for first, _, fields in ucd.read_ranges(os.path.join(data_dir, "BidiBrackets.txt")):
             if first in self.known:
                 self.brackets[first] = fields[1]
 
@@ -199,15 +174,6 @@ def make_shaping(db):
     return sorted(result)
 
 
-def format_table(declaration, items, per_line, width):
-    lines = [f"inline constexpr {declaration} = {{"]
-    for start in range(0, len(items), per_line):
-        chunk = items[start:start + per_line]
-        lines.append("    " + " ".join(f"{item}," for item in chunk))
-    lines.append("};")
-    return "\n".join(lines)
-
-
 def render(db, version):
     ranges = make_ranges(db)
     mirrors = make_mirrors(db)
@@ -247,25 +213,19 @@ inline constexpr int VqBidiNoOfMirrorPairs = {len(mirrors)};
 inline constexpr int VqBidiNoOfShapingRows = {len(shaping)};
 
 // clang-format off
-{format_table("XChar VqBidiRangeFirst[VqBidiNoOfRanges]", firsts, 10, 6)}
+{ucd.format_table("XChar VqBidiRangeFirst[VqBidiNoOfRanges]", firsts, 10)}
 
-{format_table("XUInt8 VqBidiRangeValue[VqBidiNoOfRanges]", values, 12, 4)}
+{ucd.format_table("XUInt8 VqBidiRangeValue[VqBidiNoOfRanges]", values, 12)}
 
-{format_table("XBidiMirrorPair VqBidiMirrorPairs[VqBidiNoOfMirrorPairs]", pairs, 4, 16)}
+{ucd.format_table("XBidiMirrorPair VqBidiMirrorPairs[VqBidiNoOfMirrorPairs]", pairs, 4)}
 
-{format_table("XBidiShapingRow VqBidiShapingRows[VqBidiNoOfShapingRows]", rows, 2, 32)}
+{ucd.format_table("XBidiShapingRow VqBidiShapingRows[VqBidiNoOfShapingRows]", rows, 2)}
 // clang-format on
 """
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--data", default=DATA_DIR,
-                        help="folder with the UCD files (default %(default)s)")
-    parser.add_argument("--output", default=OUTPUT)
-    group = parser.add_mutually_exclusive_group()
-    group.add_argument("--check", action="store_true",
-                       help="compare with the output file instead of writing it")
+    parser, group = ucd.argument_parser(__doc__, OUTPUT)
     group.add_argument("--counts", action="store_true",
                        help="print the number of ranges, mirror pairs, bracket pairs and shaping rows")
     args = parser.parse_args()
@@ -278,20 +238,8 @@ def main():
         print(f"shaping rows {len(make_shaping(db))}")
         return 0
 
-    text = render(db, read_version(args.data))
-    if args.check:
-        try:
-            with open(args.output, encoding="utf-8") as f:
-                current = f.read()
-        except OSError:
-            current = None
-        if current != text:
-            print(f"{args.output} is stale; run {sys.argv[0]}", file=sys.stderr)
-            return 1
-        return 0
-    with open(args.output, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    text = render(db, ucd.read_version(args.data))
+    return ucd.write_header(args.output, text, args.check)
 
 
 if __name__ == "__main__":

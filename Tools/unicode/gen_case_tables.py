@@ -12,14 +12,12 @@ offset, so the firmware carries a few hundred bytes instead of a full table.
                                                      for every mapped code
 """
 
-import argparse
 import os
-import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUTPUT = os.path.join(ROOT, "PlatformPackage", "RT", "RTE", "vqchartables.h")
-DATA_DIR = "/usr/share/unicode"
+import ucd
+
+OUTPUT = os.path.join(ucd.ROOT, "PlatformPackage", "RT", "RTE", "vqchartables.h")
 
 # Only ASCII up to Cyrillic Supplement is mapped; Armenian and everything
 # above stay as they are.
@@ -38,29 +36,17 @@ LOWER_KEEPS = {0x0531}
 MAX_SPAN = 255
 
 
-def read_mappings(path):
+def read_mappings(data_dir):
     """Simple mappings of the characters below LIMIT, after the exceptions."""
     upper, lower = {}, {}
-    with open(path, encoding="utf-8") as data:
-        for line in data:
-            fields = line.rstrip("\n").split(";")
-            code = int(fields[0], 16)
-            if code >= LIMIT:
-                continue
-            if fields[12] and code not in UPPER_KEEPS:
-                upper[code] = int(fields[12], 16)
-            if fields[13] and code not in LOWER_KEEPS:
-                lower[code] = int(fields[13], 16)
+    for code, fields in ucd.read_unicode_data(data_dir):
+        if code >= LIMIT:
+            continue
+        if fields[12] and code not in UPPER_KEEPS:
+            upper[code] = int(fields[12], 16)
+        if fields[13] and code not in LOWER_KEEPS:
+            lower[code] = int(fields[13], 16)
     return upper, lower
-
-
-def read_version(data_dir):
-    try:
-        with open(os.path.join(data_dir, "DerivedAge.txt"), encoding="utf-8") as f:
-            match = re.search(r"DerivedAge-([0-9.]+)\.txt", f.readline())
-            return match.group(1) if match else "unknown"
-    except OSError:
-        return "unknown"
 
 
 def make_runs(mapping):
@@ -97,11 +83,9 @@ def expand(runs):
 
 
 def format_runs(name, runs):
-    lines = [f"inline constexpr XCaseRun {name}[] = {{"]
-    for first, span, stride, delta in runs:
-        lines.append(f"    {{0x{first:04X}, {span}, {stride}, {delta}}},")
-    lines.append("};")
-    return "\n".join(lines)
+    items = [f"{{0x{first:04X}, {span}, {stride}, {delta}}}"
+             for first, span, stride, delta in runs]
+    return ucd.format_table(f"XCaseRun {name}[]", items, 1)
 
 
 def render(upper, lower, version):
@@ -142,37 +126,19 @@ inline constexpr XChar VqCaseMappingLimit = 0x{LIMIT:04X};
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--data", default=DATA_DIR,
-                        help="folder with UnicodeData.txt (default %(default)s)")
-    parser.add_argument("--output", default=OUTPUT)
-    group = parser.add_mutually_exclusive_group()
-    group.add_argument("--check", action="store_true",
-                       help="compare with the output file instead of writing it")
+    parser, group = ucd.argument_parser(__doc__, OUTPUT)
     group.add_argument("--dump", action="store_true",
                        help="print every mapped code with its upper and lower form")
     args = parser.parse_args()
 
-    upper, lower = read_mappings(os.path.join(args.data, "UnicodeData.txt"))
+    upper, lower = read_mappings(args.data)
     if args.dump:
         for code in sorted(set(upper) | set(lower)):
             print(f"{code:04X} {upper.get(code, code):04X} {lower.get(code, code):04X}")
         return 0
 
-    text = render(upper, lower, read_version(args.data))
-    if args.check:
-        try:
-            with open(args.output, encoding="utf-8") as f:
-                current = f.read()
-        except OSError:
-            current = None
-        if current != text:
-            print(f"{args.output} is stale; run {sys.argv[0]}", file=sys.stderr)
-            return 1
-        return 0
-    with open(args.output, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    text = render(upper, lower, ucd.read_version(args.data))
+    return ucd.write_header(args.output, text, args.check)
 
 
 if __name__ == "__main__":

@@ -27,120 +27,127 @@ void VqFreeVideo(void* aMemory) {
 
 // --- INDEX8 and ALPHA8 surfaces --------------------------------------------
 
+// The two records differ only in INDEX8's colour table, which a created
+// surface keeps between the record and its pixels.
+template <typename Surface>
+constexpr bool HasClut = false;
+template <>
+constexpr bool HasClut<XIndex8Surface> = true;
+
 static const int Index8ClutBytes = 256 * 4;
 
-XHandle VqCreateIndex8Surface(XInt32 aWidth, XInt32 aHeight) {
+template <typename Surface>
+static int MemSize(int aWidth, int aHeight) {
+  if constexpr (HasClut<Surface>)
+    return VqGetIndex8SurfaceMemSize(aWidth, aHeight);
+  else
+    return VqGetAlpha8SurfaceMemSize(aWidth, aHeight);
+}
+
+template <typename Surface>
+static XHandle CreateSurface(XInt32 aWidth, XInt32 aHeight) {
   if (aWidth <= 0 || aHeight <= 0) return 0;
-  int size = VqGetIndex8SurfaceMemSize(aWidth, aHeight);
-  XIndex8Surface* surface = (XIndex8Surface*)VqAllocVideo(size);
+  int size = MemSize<Surface>(aWidth, aHeight);
+  Surface* surface = (Surface*)VqAllocVideo(size);
   if (!surface) return 0;
   surface->Width = aWidth;
   surface->Height = aHeight;
-  surface->Clut = (XUInt32*)(surface + 1);
-  surface->Pixel = (XUInt8*)surface->Clut + Index8ClutBytes;
+  surface->Pixel = (XUInt8*)(surface + 1);
+  if constexpr (HasClut<Surface>) {
+    surface->Clut = (XUInt32*)(surface + 1);
+    surface->Pixel += Index8ClutBytes;
+  }
   surface->Pitch = aWidth;
   surface->Const = 0;
   VqCountResourcesMemory(size);
   return (XHandle)surface;
 }
 
-XHandle VqCreateConstIndex8Surface(XInt32 aWidth, XInt32 aHeight,
-                                   const XSurfaceMemory* aMemory) {
-  if (!aMemory || !aMemory->Pixel1 || !aMemory->Clut || aMemory->Pitch1X != 1 ||
-      aMemory->Pitch1Y < aWidth)
+template <typename Surface>
+static XHandle CreateConstSurface(XInt32 aWidth, XInt32 aHeight,
+                                  const XSurfaceMemory* aMemory) {
+  if (!aMemory || !aMemory->Pixel1 || (HasClut<Surface> && !aMemory->Clut) ||
+      aMemory->Pitch1X != 1 || aMemory->Pitch1Y < aWidth)
     return 0;
-  XIndex8Surface* surface =
-      (XIndex8Surface*)VqAllocVideo(sizeof(XIndex8Surface));
+  Surface* surface = (Surface*)VqAllocVideo(sizeof(Surface));
   if (!surface) return 0;
   surface->Width = aWidth;
   surface->Height = aHeight;
   surface->Pixel = (XUInt8*)aMemory->Pixel1;
-  surface->Clut = aMemory->Clut;
+  if constexpr (HasClut<Surface>) surface->Clut = aMemory->Clut;
   surface->Pitch = aMemory->Pitch1Y;
   surface->Const = aMemory->Pitch1X;
-  VqCountResourcesMemory(sizeof(XIndex8Surface));
+  VqCountResourcesMemory(sizeof(Surface));
   return (XHandle)surface;
 }
 
-void VqDestroyIndex8Surface(XHandle aHandle) {
-  XIndex8Surface* surface = (XIndex8Surface*)aHandle;
+template <typename Surface>
+static void DestroySurface(XHandle aHandle) {
+  Surface* surface = (Surface*)aHandle;
   if (!surface) return;
   VqCountResourcesMemory(
-      -(surface->Const
-            ? (int)sizeof(XIndex8Surface)
-            : VqGetIndex8SurfaceMemSize(surface->Width, surface->Height)));
+      -(surface->Const ? (int)sizeof(Surface)
+                       : MemSize<Surface>(surface->Width, surface->Height)));
   VqFreeVideo(surface);
+}
+
+template <typename Surface>
+static int GetSurfaceMemory(XHandle aHandle, XInt32 aX, XInt32 aY,
+                            [[maybe_unused]] XInt32 aIndex, XInt32 aWriteAccess,
+                            XSurfaceMemory* aMemory) {
+  Surface* surface = (Surface*)aHandle;
+  if (!surface || !aMemory || (aWriteAccess && surface->Const)) return 0;
+  aMemory->Pixel1 = surface->Pixel + aX + aY * surface->Pitch;
+  aMemory->Pitch1X = 1;
+  aMemory->Pitch1Y = surface->Pitch;
+  aMemory->Pixel2 = nullptr;
+  aMemory->Pitch2X = 0;
+  aMemory->Pitch2Y = 0;
+  if constexpr (HasClut<Surface>)
+    aMemory->Clut = surface->Clut + aIndex;
+  else
+    aMemory->Clut = nullptr;
+  return 1;
+}
+
+XHandle VqCreateIndex8Surface(XInt32 aWidth, XInt32 aHeight) {
+  return CreateSurface<XIndex8Surface>(aWidth, aHeight);
+}
+
+XHandle VqCreateConstIndex8Surface(XInt32 aWidth, XInt32 aHeight,
+                                   const XSurfaceMemory* aMemory) {
+  return CreateConstSurface<XIndex8Surface>(aWidth, aHeight, aMemory);
+}
+
+void VqDestroyIndex8Surface(XHandle aHandle) {
+  DestroySurface<XIndex8Surface>(aHandle);
 }
 
 int VqGetIndex8SurfaceMemory(XHandle aHandle, XInt32 aX, XInt32 aY,
                              XInt32 aIndex, XInt32 aWriteAccess,
                              XSurfaceMemory* aMemory) {
-  XIndex8Surface* surface = (XIndex8Surface*)aHandle;
-  if (!surface || !aMemory || (aWriteAccess && surface->Const)) return 0;
-  aMemory->Pixel1 = surface->Pixel + aX + aY * surface->Pitch;
-  aMemory->Pitch1X = 1;
-  aMemory->Pitch1Y = surface->Pitch;
-  aMemory->Pixel2 = nullptr;
-  aMemory->Pitch2X = 0;
-  aMemory->Pitch2Y = 0;
-  aMemory->Clut = surface->Clut + aIndex;
-  return 1;
+  return GetSurfaceMemory<XIndex8Surface>(aHandle, aX, aY, aIndex, aWriteAccess,
+                                          aMemory);
 }
 
 XHandle VqCreateAlpha8Surface(XInt32 aWidth, XInt32 aHeight) {
-  if (aWidth <= 0 || aHeight <= 0) return 0;
-  int size = VqGetAlpha8SurfaceMemSize(aWidth, aHeight);
-  XAlpha8Surface* surface = (XAlpha8Surface*)VqAllocVideo(size);
-  if (!surface) return 0;
-  surface->Width = aWidth;
-  surface->Height = aHeight;
-  surface->Pixel = (XUInt8*)(surface + 1);
-  surface->Pitch = aWidth;
-  surface->Const = 0;
-  VqCountResourcesMemory(size);
-  return (XHandle)surface;
+  return CreateSurface<XAlpha8Surface>(aWidth, aHeight);
 }
 
 XHandle VqCreateConstAlpha8Surface(XInt32 aWidth, XInt32 aHeight,
                                    const XSurfaceMemory* aMemory) {
-  if (!aMemory || !aMemory->Pixel1 || aMemory->Pitch1X != 1 ||
-      aMemory->Pitch1Y < aWidth)
-    return 0;
-  XAlpha8Surface* surface =
-      (XAlpha8Surface*)VqAllocVideo(sizeof(XAlpha8Surface));
-  if (!surface) return 0;
-  surface->Width = aWidth;
-  surface->Height = aHeight;
-  surface->Pixel = (XUInt8*)aMemory->Pixel1;
-  surface->Pitch = aMemory->Pitch1Y;
-  surface->Const = aMemory->Pitch1X;
-  VqCountResourcesMemory(sizeof(XAlpha8Surface));
-  return (XHandle)surface;
+  return CreateConstSurface<XAlpha8Surface>(aWidth, aHeight, aMemory);
 }
 
 void VqDestroyAlpha8Surface(XHandle aHandle) {
-  XAlpha8Surface* surface = (XAlpha8Surface*)aHandle;
-  if (!surface) return;
-  VqCountResourcesMemory(
-      -(surface->Const
-            ? (int)sizeof(XAlpha8Surface)
-            : VqGetAlpha8SurfaceMemSize(surface->Width, surface->Height)));
-  VqFreeVideo(surface);
+  DestroySurface<XAlpha8Surface>(aHandle);
 }
 
 int VqGetAlpha8SurfaceMemory(XHandle aHandle, XInt32 aX, XInt32 aY,
-                             XInt32 /*aIndex*/, XInt32 aWriteAccess,
+                             XInt32 aIndex, XInt32 aWriteAccess,
                              XSurfaceMemory* aMemory) {
-  XAlpha8Surface* surface = (XAlpha8Surface*)aHandle;
-  if (!surface || !aMemory || (aWriteAccess && surface->Const)) return 0;
-  aMemory->Pixel1 = surface->Pixel + aX + aY * surface->Pitch;
-  aMemory->Pitch1X = 1;
-  aMemory->Pitch1Y = surface->Pitch;
-  aMemory->Pixel2 = nullptr;
-  aMemory->Pitch2X = 0;
-  aMemory->Pitch2Y = 0;
-  aMemory->Clut = nullptr;
-  return 1;
+  return GetSurfaceMemory<XAlpha8Surface>(aHandle, aX, aY, aIndex, aWriteAccess,
+                                          aMemory);
 }
 
 // --- Gradients -------------------------------------------------------------
