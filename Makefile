@@ -5,7 +5,7 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup configure build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu bench golden resources clean
+        test-mps2 qemu bench bench-mps2 golden resources clean
 
 all: build
 
@@ -66,8 +66,16 @@ qemu: build-mps2
 	  -semihosting-config enable=on,target=native,arg=tempix_firmware,arg=--duration,arg=$(DURATION) \
 	  -kernel $(IMAGE)
 
+# Timings on the host, then instructions counted by callgrind (repeatable
+# whatever else the machine does), then instructions on the emulated core.
 bench: build
 	@build/sim/bench/tempix_bench
+	@bench/callgrind_outlines.sh build/sim
+	@bench/callgrind_update.sh build/sim
+
+bench-mps2: build-mps2
+	@cmake --build build/mps2 --target run_mps2_update_bench
+
 
 golden: build
 	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L 'sim|unit'
