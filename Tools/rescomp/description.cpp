@@ -111,6 +111,12 @@ int Number(const std::string& aText, const Location& aAt,
   return (int)value;
 }
 
+bool YesOrNo(const std::string& aText, const Location& aAt, const std::string& aWhat) {
+  if (aText != "yes" && aText != "no")
+    throw InputError(aAt, "bad " + aWhat + " '" + aText + "' (yes or no)");
+  return aText == "yes";
+}
+
 // WxH, both 1..aMax.
 void Size(const std::string& aText, const Location& aAt, int aMax, int* aWidth,
           int* aHeight) {
@@ -233,7 +239,7 @@ private:
     font.File = ExistingFile(aWords[2], aAt);
     auto options = Options(aWords, 3, aAt,
                            {"pixels", "ascent", "descent", "leading", "colors",
-                            "default", "chars", "digits"});
+                            "default", "chars", "digits", "kerning"});
     Size(Required(options, "pixels", aAt), aAt, 512, &font.PixelWidth,
          &font.PixelHeight);
     font.Ascent = Number(Required(options, "ascent", aAt), aAt, "ascent", 0, 512);
@@ -262,6 +268,8 @@ private:
     font.Chars.assign(chars.begin(), chars.end());
     if (options.count("digits"))
       font.DigitAdvance = Number(options["digits"], aAt, "digit advance", 1, 512);
+    if (options.count("kerning"))
+      font.Kerning = YesOrNo(options["kerning"], aAt, "kerning");
     result.Fonts.push_back(std::move(font));
   }
 

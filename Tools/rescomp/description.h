@@ -41,6 +41,7 @@ struct FontDef {
   uint16_t DefChar = 0; // drawn from the font's missing-glyph shape
   std::vector<uint16_t> Chars; // ascending, without DefChar
   int DigitAdvance = 0; // 0: the font's own advances
+  bool Kerning = false; // the font's kerning pairs among Chars
   Location At;
 };
 

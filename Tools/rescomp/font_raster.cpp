@@ -60,6 +60,27 @@ encoders::GlyphSource Render(FT_Face aFace, FT_UInt aIndex, uint16_t aCode,
   return glyph;
 }
 
+// The font's pairs among the listed characters, grid-fitted to whole
+// pixels at this size; pairs of no kerning are left out.
+std::vector<encoders::KerningPair> Kerning(FT_Face aFace, const FontDef& aFont) {
+  std::vector<encoders::KerningPair> pairs;
+  if (!FT_HAS_KERNING(aFace))
+    return pairs;
+  for (uint16_t first : aFont.Chars)
+    for (uint16_t second : aFont.Chars) {
+      FT_Vector kerning{};
+      FT_Get_Kerning(aFace, FT_Get_Char_Index(aFace, first),
+                     FT_Get_Char_Index(aFace, second), FT_KERNING_DEFAULT, &kerning);
+      const int value = (int)((kerning.x + 32) >> 6);
+      if (value < -128 || value > 127)
+        throw InputError(aFont.At, "kerning of " + CharName(first) + " " +
+                                       CharName(second) + " beyond -128..127");
+      if (value)
+        pairs.push_back({first, second, value});
+    }
+  return pairs;
+}
+
 } // namespace
 
 encoders::FontSource RenderFont(const FontDef& aFont) {
@@ -90,6 +111,8 @@ encoders::FontSource RenderFont(const FontDef& aFont) {
       CentreIn(glyph, aFont.DigitAdvance);
     font.Glyphs.push_back(std::move(glyph));
   }
+  if (aFont.Kerning)
+    font.Kerning = Kerning(ft.face, aFont);
   return font;
 }
 

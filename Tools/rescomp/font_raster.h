@@ -7,9 +7,10 @@
 
 namespace rescomp {
 
-// Every glyph of the font with its unquantised coverage; the default
-// character takes the font's missing-glyph shape. Throws InputError naming
-// the font's line for an unreadable file or a missing character.
+// Every glyph of the font with its unquantised coverage, and its kerning
+// pairs when the line asks for them; the default character takes the
+// font's missing-glyph shape. Throws InputError naming the font's line for
+// an unreadable file, a missing character or kerning beyond a byte.
 encoders::FontSource RenderFont(const FontDef& aFont);
 
 } // namespace rescomp

@@ -68,6 +68,7 @@ const BadCase BadCases[] = {
      "lacks the character U+4E00"},
     {"FontWithoutSize", Unit + "font F " + Font + " ascent=11", "missing option 'pixels'"},
     {"BadColors", Unit + FontLine + "chars=32-126 colors=3", "option 'colors' given twice"},
+    {"BadKerning", Unit + FontLine + "chars=32-126 kerning=1", "bad kerning '1' (yes or no)"},
     {"UnknownKeyword", Unit + "picture B", "unknown keyword 'picture'"},
     {"ResourceBeforeUnit", "string S \"x\"", "a resource before the first unit line"},
     {"NameTwice", Unit + "string S \"x\"\nstring S \"y\"", "the name S is used twice"},

@@ -1,5 +1,5 @@
-// The committed generated sources are what the committed description
-// compiles to, byte for byte; after a change, `make resources`.
+// The committed generated sources are what their committed descriptions
+// compile to, byte for byte; after a change, `make resources`.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -9,6 +9,19 @@
 
 namespace {
 
+struct GeneratedFolder {
+  const char* name;
+  const char* description;
+  const char* folder;
+};
+
+void PrintTo(const GeneratedFolder& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+
+const GeneratedFolder Folders[] = {
+    {"Firmware", TEMPIX_RESOURCES_DESCRIPTION, TEMPIX_GENERATED_RESOURCES},
+    {"TestFonts", TEMPIX_TEST_FONTS_DESCRIPTION, TEMPIX_GENERATED_TEST_FONTS},
+};
+
 std::string Read(const std::filesystem::path& aPath) {
   std::ifstream in(aPath, std::ios::binary);
   std::stringstream text;
@@ -16,9 +29,16 @@ std::string Read(const std::filesystem::path& aPath) {
   return text.str();
 }
 
-TEST(GeneratedSources, MatchTheDescription) {
-  rescomp::Compiled compiled = rescomp::Compile(generated::CommittedDescription());
-  std::filesystem::path folder = TEMPIX_GENERATED_RESOURCES;
+class GeneratedSources : public testing::TestWithParam<GeneratedFolder> {
+protected:
+  static rescomp::Compiled Compile() {
+    return rescomp::Compile(rescomp::ReadDescription(GetParam().description));
+  }
+};
+
+TEST_P(GeneratedSources, MatchTheDescription) {
+  rescomp::Compiled compiled = Compile();
+  std::filesystem::path folder = GetParam().folder;
   std::set<std::string> produced;
   for (const rescomp::OutputFile& file : compiled.Files) {
     produced.insert(file.Name);
@@ -43,12 +63,15 @@ TEST(GeneratedSources, MatchTheDescription) {
 }
 
 // Two runs give the very same bytes.
-TEST(GeneratedSources, AreReproducible) {
-  rescomp::Compiled a = rescomp::Compile(generated::CommittedDescription());
-  rescomp::Compiled b = rescomp::Compile(generated::CommittedDescription());
+TEST_P(GeneratedSources, AreReproducible) {
+  rescomp::Compiled a = Compile();
+  rescomp::Compiled b = Compile();
   ASSERT_EQ(a.Files.size(), b.Files.size());
   for (size_t i = 0; i < a.Files.size(); i++)
     EXPECT_TRUE(a.Files[i].Text == b.Files[i].Text) << a.Files[i].Name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, GeneratedSources, testing::ValuesIn(Folders),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 } // namespace
