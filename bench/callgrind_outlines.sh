@@ -1,18 +1,36 @@
 #!/bin/sh
-# Instructions to rasterise and blend the clock's six stroked digit outlines
-# once (one frame's digits), counted by callgrind from the entry of
-# RenderSixOutlines. Usage: bench/callgrind_outlines.sh [build folder]
+# Instructions counted by callgrind for the clock's six digit strokes:
+#  - rasterising and blending six prepared outlines once (one frame's
+#    digits), from the entry of RenderSixOutlines;
+#  - the whole stroke frame: the six paths rebuilt, stroked with
+#    VqStrokePath into the 480 x 272 screen and the tasks flushed, per
+#    frame over the fixed number of frames CountedStrokeFrames runs.
+# Usage: bench/callgrind_outlines.sh [build folder]
 set -e
 build=${1:-build/sim}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-  --toggle-collect='RenderSixOutlines*' \
-  "$build/bench/tempix_bench" --benchmark_filter='BM_GfxSixOutlinesOnce' \
-  >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
-total=$(callgrind_annotate "$out/callgrind.out" 2>/dev/null |
-  awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+
+# Runs benchmark $1 with collection inside function $2; prints the
+# program total of the collected instructions.
+collect() {
+  valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
+    --toggle-collect="$2*" \
+    "$build/bench/tempix_bench" --benchmark_filter="$1" \
+    >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
+  callgrind_annotate "$out/callgrind.out" 2>/dev/null |
+    awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+  if [ -n "$VERBOSE" ]; then
+    callgrind_annotate --inclusive=no "$out/callgrind.out" | head -30 >&2
+  fi
+}
+
+total=$(collect 'BM_GfxSixOutlinesOnce' RenderSixOutlines)
 echo "six stroked outlines, one frame: $total instructions"
-if [ -n "$VERBOSE" ]; then
-  callgrind_annotate --inclusive=no "$out/callgrind.out" | head -30
-fi
+
+total=$(collect 'BM_PathDigitsStrokeFrameCounted' CountedStrokeFrames)
+frames=$(sed 's/\x1b\[[0-9;]*m//g' "$out/log" \
+  | awk '/StrokeFrameCounted/ { n = $NF } END { print n }')
+[ -n "$frames" ] || { cat "$out/log"; exit 1; }
+echo "six digits rebuilt, stroked and flushed: $((total / frames))" \
+  "instructions per frame ($frames frames)"

@@ -157,6 +157,31 @@ void VqDrawBitmapFrame(XBitmap* aDst, XBitmap* aSrc, XInt32 aDstFrameNo,
                        XColor aColorTL, XColor aColorTR, XColor aColorBR,
                        XColor aColorBL, XBool aBlend);
 
+// Paths (vqgfxpath.h). The path's (0, 0) lands on the destination
+// rectangle's top-left plus the offset, or with flip y on its bottom-left,
+// y growing upwards. Fill rule 0 is even-odd, 1 non-zero; strokes are
+// filled non-zero. The bitmaps are new one-frame Alpha8 coverage masks of
+// the given size, or null.
+struct XPath;
+void VqFillPath(XBitmap* aDst, XPath* aPath, XInt32 aDstFrameNo,
+                XRect aClipRect, XRect aDstRect, XBool aFlipY, XPoint aOffset,
+                XColor aColorTL, XColor aColorTR, XColor aColorBR,
+                XColor aColorBL, XBool aBlend, XBool aAntialiased,
+                XInt32 aFillRule);
+void VqStrokePath(XBitmap* aDst, XPath* aPath, XInt32 aDstFrameNo,
+                  XRect aClipRect, XRect aDstRect, XBool aFlipY,
+                  XPoint aOffset, XFloat aWidth, XInt32 aStyle,
+                  XFloat aMiterLimit, XColor aColorTL, XColor aColorTR,
+                  XColor aColorBR, XColor aColorBL, XBool aBlend,
+                  XBool aAntialiased);
+XBitmap* VqGetBitmapFromFillPath(XPoint aSize, XPath* aPath, XBool aFlipY,
+                                 XPoint aOffset, XBool aAntialiased,
+                                 XBool aNonZero);
+XBitmap* VqGetBitmapFromStrokePath(XPoint aSize, XPath* aPath, XBool aFlipY,
+                                   XPoint aOffset, XFloat aWidth,
+                                   XInt32 aStyle, XFloat aMiterLimit,
+                                   XBool aAntialiased);
+
 // Error codes of this layer.
 constexpr int VQ_ERROR_INIT_GFX = 101;
 constexpr int VQ_ERROR_INIT_GFX_CORE = 105;
