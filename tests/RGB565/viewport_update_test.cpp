@@ -76,6 +76,21 @@ TEST_F(ViewportTest, DrawingGoesToTheBufferNotScannedOutAndIsCommitted) {
   VqEndUpdate(viewport, {{0, 0}, {W, H}});
 }
 
+TEST_F(ViewportTest, FlushingTheScreenBitmapExecutesItsTasks) {
+  XBitmap* bitmap = VqBeginUpdate(viewport);
+  ASSERT_TRUE(bitmap);
+  const XColor blue{0, 0, 255, 128};
+  // Translucent and blended, so that the CPU draws it: nothing is left to
+  // the accelerator after the flush.
+  VqFillRectangle(bitmap, 0, {{0, 0}, {W, H}}, {{10, 10}, {20, 20}}, blue,
+                  blue, blue, blue, 1);
+  EXPECT_EQ(back[15 * W + 15], 0) << "drawing is deferred";
+  VqFlushBitmap(bitmap);
+  EXPECT_EQ(back[15 * W + 15] & ~0x1F, 0);
+  EXPECT_GE(back[15 * W + 15], 0x0F);
+  VqEndUpdate(viewport, {{0, 0}, {W, H}});
+}
+
 TEST_F(ViewportTest, AnEmptyUpdateNeitherSwapsNorCommits) {
   XGfxSurface* shown = Gfx()->FrameBuffer;
   const XInt32 cycle = VqUpdateCycle;

@@ -45,6 +45,7 @@ static void InitScreenBitmap(XViewport* aViewport) {
   bitmap->Frames = &aViewport->Frames;
   bitmap->NoOfSurfaces = 1;
   bitmap->Surfaces = &aViewport->Surfaces;
+  aViewport->Surfaces = &aViewport->Surface;
   aViewport->Frames.Surface = &aViewport->Surface;
   aViewport->Surface.Format = VQ_PIXEL_FORMAT_SCREEN;
   aViewport->Surface.Owned = 1;
