@@ -13,9 +13,13 @@ set(CMAKE_SIZE arm-none-eabi-size)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 set(cpu_flags "-mcpu=cortex-m7 -mfpu=fpv5-d16 -mfloat-abi=hard -mthumb")
-set(CMAKE_C_FLAGS_INIT "${cpu_flags} -ffunction-sections -fdata-sections")
+# No fused multiply-adds: each float operation rounds on its own, as on the
+# simulator's SSE, so that both targets compute the same pixels.
+set(float_flags "-ffp-contract=off")
+set(CMAKE_C_FLAGS_INIT
+    "${cpu_flags} ${float_flags} -ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT
-    "${cpu_flags} -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti -fno-threadsafe-statics")
+    "${cpu_flags} ${float_flags} -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti -fno-threadsafe-statics")
 set(CMAKE_ASM_FLAGS_INIT "${cpu_flags}")
 # Plain newlib rather than nano: nano's rand() takes its state from malloc.
 # The start-up code is ours, so no crt0; nosys stubs the unused syscalls.
