@@ -10,15 +10,32 @@
 #   SIM                simulator run with --headless and OPTIONS; the
 #                      consoles must be equal but for the lines that name
 #                      the machine's addresses and the build
+#   FRAME_CHECK        optional: after the run, the host tool that compares
+#                      each of FRAME_FILES (written into WORK_DIR by the
+#                      image, words separated by '|') with the golden
+#                      picture at the same place of GOLDEN_FRAMES
 
 if(DEFINED SIM AND NOT EXISTS ${SIM})
   message(FATAL_ERROR "no simulator at ${SIM}: build the sim preset first "
                       "(make test does), or set TEMPIX_SIM_EXECUTABLE")
 endif()
 
+if(DEFINED FRAME_CHECK AND NOT EXISTS ${FRAME_CHECK})
+  message(FATAL_ERROR "no frame check at ${FRAME_CHECK}: build the sim preset "
+                      "first (make test does), or set "
+                      "TEMPIX_FRAME_CHECK_EXECUTABLE")
+endif()
+
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(console ${WORK_DIR}/console.txt)
 file(REMOVE ${console})
+string(REPLACE "|" ";" frame_files "${FRAME_FILES}")
+string(REPLACE "|" ";" golden_frames "${GOLDEN_FRAMES}")
+if(frame_files)
+  list(TRANSFORM frame_files PREPEND ${WORK_DIR}/)
+  # A frame left by an earlier run must not pass for this run's.
+  file(REMOVE ${frame_files})
+endif()
 
 string(REPLACE "|" ";" options "${OPTIONS}")
 set(semihosting "enable=on,target=native,chardev=console,arg=tempix_firmware")
@@ -99,6 +116,21 @@ if(NOT "${text}" STREQUAL "${expected}")
   execute_process(COMMAND diff -u ${expected_file} ${console}
                   OUTPUT_VARIABLE difference)
   string(APPEND failed "console differs from ${expected_file}:\n${difference}")
+endif()
+
+if(DEFINED FRAME_CHECK)
+  foreach(frame golden IN ZIP_LISTS frame_files golden_frames)
+    if(NOT EXISTS ${frame})
+      string(APPEND failed "the image wrote no ${frame}\n")
+      continue()
+    endif()
+    execute_process(COMMAND ${FRAME_CHECK} ${frame} ${golden}
+                    OUTPUT_VARIABLE difference ERROR_VARIABLE difference
+                    RESULT_VARIABLE check_status)
+    if(NOT check_status EQUAL 0)
+      string(APPEND failed "${difference}")
+    endif()
+  endforeach()
 endif()
 
 if(failed)
