@@ -104,7 +104,9 @@ void VqBspDisplayWaitForCompletion() {
 }
 
 // Masked, so that a frame end between the two stores cannot clear the new
-// address before the controller has it.
+// address before the controller has it. A frame end while masked took the
+// old address, so its flag is dropped before unmasking: the new address
+// counts as taken only at the next frame end.
 void VqBspDisplayCommitBuffer(void* aAddress, XInt32, XInt32, XInt32,
                               XInt32) {
   const XUInt32 address =
@@ -114,6 +116,7 @@ void VqBspDisplayCommitBuffer(void* aAddress, XInt32, XInt32, XInt32,
   __ISB();
   PendingFramebuffer = address;
   ELCDIF_SetNextBufferAddr(LCDIF, address);
+  ELCDIF_ClearInterruptStatus(LCDIF, kELCDIF_CurFrameDone);
   EnableIRQ(LCDIF_IRQn);
 }
 

@@ -176,6 +176,23 @@ TEST_F(DisplayTest, AFrameEndWhileMaskedClearsOnUnmask) {
   EXPECT_EQ(sim::NowNs(), startNs + 20000000u);
 }
 
+// An interrupt taken just before the commit masks the line runs past the
+// frame end, so the frame end is seen while the line is masked and before
+// the new address is set: the controller still took the old buffer, and the
+// commit stays pending until the next frame end.
+TEST_F(DisplayTest, AFrameEndInsideTheCommitDoesNotTakeTheNewBuffer) {
+  AdvanceMs(5);
+  sim::At(5, [](void*) { BOARD_BusyLoop(15 * 23600); }, nullptr);
+  VqBspDisplayCommitBuffer(Buffer(DoubleBuffer), 0, 0, 480, 272);
+  ASSERT_GT(sim::NowNs(), FrameEnd(1)) << "the frame end fell inside";
+  EXPECT_EQ(sim::LcdScanOutAddress(), FrameBuffer);
+
+  VqBspDisplayWaitForCompletion();
+  EXPECT_EQ(sim::NowNs(), FrameEnd(2));
+  EXPECT_EQ(sim::LcdScanOutAddress(), DoubleBuffer);
+  EXPECT_EQ(Shown(), 0x2222);
+}
+
 TEST_F(DisplayTest, NoPartialUpdatesAndDoneKeepsThePanelOn) {
   XRect area = {{1, 2}, {3, 4}};
   EXPECT_EQ(VqBspDisplayGetUpdateArea(&area), 0);
