@@ -198,13 +198,17 @@ constexpr XUInt32 Opacity(XUInt32 aAlpha) {
 constexpr int Exact = 0, OverBlack = 1, Modulated = 2, Mixed = 2;
 
 // Every combination the optimiser's driver table hands to the accelerator.
-// Fills of a translucent colour go there too but are covered below: the two
-// paths differ by design.
 const Case Cases[] = {
     {"FillOpaque", Op::Fill, Screen, 0, VqPackColor(200, 40, 90, 255), 0,
      Exact},
     {"FillOpaqueBlendFlag", Op::Fill, Screen, 0,
      VqPackColor(13, 250, 7, 255), 1, Exact},
+    {"FillAlpha0", Op::Fill, Screen, 0, VqPackColor(200, 180, 90, 0), 0,
+     Exact},
+    {"FillAlpha128", Op::Fill, Screen, 0, VqPackColor(200, 180, 90, 128), 0,
+     Exact},
+    {"FillAlpha254", Op::Fill, Screen, 0, VqPackColor(200, 180, 90, 254), 0,
+     Exact},
     {"CopyRgb565ToScreen", Op::Copy, Screen, Rgb565, Opacity(255), 0, Exact},
     {"CopyRgb565ToScreenBlend", Op::Copy, Screen, Rgb565, Opacity(255), 1,
      Exact},
@@ -218,6 +222,7 @@ const Case Cases[] = {
      Modulated},
     {"CopyNativeToScreenAlpha230", Op::Copy, Screen, Native, Opacity(230), 0,
      Modulated},
+    {"CopyNativeToNative", Op::Copy, Native, Native, Opacity(255), 0, Exact},
     {"CopyRgb565ToNative", Op::Copy, Native, Rgb565, Opacity(255), 0, Exact},
     {"CopyRgb565ToNativeBlend", Op::Copy, Native, Rgb565, Opacity(255), 1,
      Exact},
@@ -235,59 +240,31 @@ INSTANTIATE_TEST_SUITE_P(Drivers, AcceleratorCompareTest,
                            return std::string(aInfo.param.Name);
                          });
 
-// A translucent solid fill: the PXP fills with the colour's red, green and
-// blue, the row worker composites the colour over black, as every other
-// unblended drawing onto the alpha-less screen does.
-class TranslucentFillTest : public AcceleratorCompareTest {};
-
-TEST_F(TranslucentFillTest, PxpIgnoresAlphaSoftwareCompositesOverBlack) {
-  const XUInt32 alphas[] = {0, 77, 128, 200, 254};
-  for (XUInt32 alpha : alphas) {
-    SCOPED_TRACE("alpha " + std::to_string(alpha));
-    const XUInt32 r = 200, g = 180, b = 90;
-    const Case c{"Fill", Op::Fill, Screen, 0, VqPackColor(r, g, b, alpha), 0,
-                 0};
-    const std::vector<XUInt32> hardware = Render(c, true);
-    const std::vector<XUInt32> software = Render(c, false);
-    const int at = (DstY + 5) * W + DstX + 7;
-    const Channels h = Split(hardware[at], Screen);
-    const Channels s = Split(software[at], Screen);
-    EXPECT_EQ(h.R, static_cast<int>(r >> 3));
-    EXPECT_EQ(h.G, static_cast<int>(g >> 2));
-    EXPECT_EQ(h.B, static_cast<int>(b >> 3));
-    // 6-bit weights: within one step of the exact product.
-    EXPECT_NEAR(s.R, r * alpha / 255.0 / 8, 1.0);
-    EXPECT_NEAR(s.G, g * alpha / 255.0 / 4, 1.0);
-    EXPECT_NEAR(s.B, b * alpha / 255.0 / 8, 1.0);
-    std::cout << "[ diff     ] FillAlpha" << alpha << ": r "
-              << std::abs(h.R - s.R) << " g " << std::abs(h.G - s.G) << " b "
-              << std::abs(h.B - s.B) << " (by design)\n";
-  }
+// What both paths give where they used to differ: a translucent colour
+// unblended onto the screen lies over black, and a NATIVE copy into a NATIVE
+// surface keeps each pixel's alpha.
+TEST_F(AcceleratorCompareTest, TranslucentFillLiesOverBlack) {
+  const XUInt32 r = 200, g = 180, b = 90, alpha = 77;
+  const Case c{"Fill", Op::Fill, Screen, 0, VqPackColor(r, g, b, alpha), 0,
+               Exact};
+  const std::vector<XUInt32> hardware = Render(c, true);
+  const Channels h = Split(hardware[(DstY + 5) * W + DstX + 7], Screen);
+  // 6-bit weights: within one step of the exact product.
+  EXPECT_NEAR(h.R, r * alpha / 255.0 / 8, 1.0);
+  EXPECT_NEAR(h.G, g * alpha / 255.0 / 4, 1.0);
+  EXPECT_NEAR(h.B, b * alpha / 255.0 / 8, 1.0);
 }
 
-// A native copy into a native surface: the PXP composites the source over
-// black and writes opaque pixels; the row worker copies the words as they
-// are, alpha included.
-class NativeToNativeCopyTest : public AcceleratorCompareTest {};
-
-TEST_F(NativeToNativeCopyTest, PxpGivesOpaqueOverBlackSoftwareCopiesAsIs) {
+TEST_F(AcceleratorCompareTest, NativeToNativeCopyKeepsThePixels) {
   const Case c{"CopyNativeToNative", Op::Copy, Native, Native, Opacity(255),
-               0, 0};
+               0, Exact};
   const std::vector<XUInt32> hardware = Render(c, true);
-  const std::vector<XUInt32> software = Render(c, false);
   int translucent = 0;
   for (int y = 0; y < RectH; y++)
     for (int x = 0; x < RectW; x++) {
-      const int at = (DstY + y) * W + DstX + x;
       const XUInt32 source = NativeSource(SrcX + x, SrcY + y);
-      EXPECT_EQ(software[at], source) << x << ", " << y;
-      const Channels h = Split(hardware[at], Native);
-      const Channels src = Split(source, Native);
-      EXPECT_EQ(h.A, 255) << x << ", " << y;
-      EXPECT_NEAR(h.R, src.R * src.A / 255.0, 0.5) << x << ", " << y;
-      EXPECT_NEAR(h.G, src.G * src.A / 255.0, 0.5) << x << ", " << y;
-      EXPECT_NEAR(h.B, src.B * src.A / 255.0, 0.5) << x << ", " << y;
-      translucent += src.A < 255;
+      EXPECT_EQ(hardware[(DstY + y) * W + DstX + x], source) << x << ", " << y;
+      translucent += (source >> 24) < 255;
     }
   EXPECT_GT(translucent, 0) << "the source must have translucent pixels";
 }

@@ -217,13 +217,16 @@ XUInt32 GfxCreateSurface(int aFormat, int aWidth, int aHeight) {
   return HandleOf(surface);
 }
 
+// The record keeps no pitch: rows of the memory longer than the surface
+// make the record as wide as a row, so that locks and the PXP step by rows.
 XUInt32 GfxCreateConstSurface(int aFormat, int aWidth, int aHeight,
                               XSurfaceMemory* aMemory) {
   if (aFormat != VQ_PIXEL_FORMAT_NATIVE && aFormat != VQ_PIXEL_FORMAT_RGB565)
     return 0;
   const int bytesPerPixel = BytesPerPixelOf(aFormat);
   if (!aMemory || !aMemory->Pixel1 || aMemory->Pitch1X != bytesPerPixel ||
-      aMemory->Pitch1Y < aWidth * bytesPerPixel)
+      aMemory->Pitch1Y < aWidth * bytesPerPixel ||
+      aMemory->Pitch1Y % bytesPerPixel)
     return 0;
 
   auto* surface =
@@ -231,7 +234,7 @@ XUInt32 GfxCreateConstSurface(int aFormat, int aWidth, int aHeight,
   if (!surface)
     return 0;
   *surface = XGfxSurface{};
-  surface->Width = aWidth;
+  surface->Width = aMemory->Pitch1Y / bytesPerPixel;
   surface->Height = aHeight;
   surface->Flags = VQ_SURFACE_PREALLOCATED;
   surface->BytesPerPixel = bytesPerPixel;
@@ -338,10 +341,17 @@ static void LockForCpu(XGfxSurface* aSurface, int aWrite,
   MemoryAt(aSurface, 0, 0, aMemory);
 }
 
+static bool IsOpaque(XUInt32 aColor) {
+  return (aColor >> 24) == 255;
+}
+
+// The PXP fills with the colour's red, green and blue as they are; a
+// translucent colour goes over black in software, as on every other
+// unblended path to the alpha-less screen.
 void GfxFillDriver(XUInt32 aDstHandle, int aDstX, int aDstY, int aWidth,
                    int aHeight, int, const XUInt32* aColors) {
   XGfxSurface* dst = SurfaceOf(aDstHandle);
-  if (UseGraphicsAccelerator) {
+  if (UseGraphicsAccelerator && IsOpaque(aColors[0])) {
     GfxSelectSurfaces(dst, nullptr);
     VqBspGraphicsFill(PixelAt(dst, aDstX, aDstY), PitchOf(dst), aWidth,
                       aHeight, VQ_BSP_GRAPHICS_RGB565, ToArgb(aColors[0]));
@@ -371,10 +381,6 @@ static void CopyInSoftware(XGfxSurface* aDst, XGfxSurface* aSrc, int aDstX,
                 &gradient, 0, 0, aWorker);
 }
 
-static bool IsOpaque(XUInt32 aColor) {
-  return (aColor >> 24) == 255;
-}
-
 static XCopyWorker CopyWorkerFor(int aDstFormat, int aSrcFormat,
                                  XUInt32 aColor) {
   const bool native = aSrcFormat == VQ_PIXEL_FORMAT_NATIVE;
@@ -385,12 +391,19 @@ static XCopyWorker CopyWorkerFor(int aDstFormat, int aSrcFormat,
   return native ? VqScreenCopyNativeRowSolid : VqScreenCopyRGB565RowSolid;
 }
 
+// The PXP writes opaque pixels, composited over black; between two NATIVE
+// surfaces the pixels are copied with their alpha, so in software.
+static bool PxpCanCopy(const XGfxSurface* aDst, const XGfxSurface* aSrc) {
+  return aDst->Format != VQ_PIXEL_FORMAT_NATIVE ||
+         aSrc->Format != VQ_PIXEL_FORMAT_NATIVE;
+}
+
 void GfxCopyDriver(XUInt32 aDstHandle, XUInt32 aSrcHandle, int aDstX,
                    int aDstY, int aSrcX, int aSrcY, int aWidth, int aHeight,
                    int, const XUInt32* aColors) {
   XGfxSurface* dst = SurfaceOf(aDstHandle);
   XGfxSurface* src = SurfaceOf(aSrcHandle);
-  if (UseGraphicsAccelerator) {
+  if (UseGraphicsAccelerator && PxpCanCopy(dst, src)) {
     GfxSelectSurfaces(dst, src);
     VqBspGraphicsCopy(PixelAt(dst, aDstX, aDstY), PixelAt(src, aSrcX, aSrcY),
                       PitchOf(dst), PitchOf(src), aWidth, aHeight,
