@@ -273,6 +273,63 @@ TEST_F(BitmapOpsResource, ResourceFramesAreReadOnly) {
   ExpectPixels(bitmap, 0, source.Frames[0].Pixels);
 }
 
+// Uncompressed frames are used in place: their rows are two pixels longer
+// than the frame, and each frame follows the one before without a gap.
+class UncompressedResource
+    : public BitmapOpsResource,
+      public testing::WithParamInterface<BitmapFormat> {};
+
+TEST_P(UncompressedResource, FramesShowTheirStoredPixels) {
+  const encoders::BitmapSource source = Animation(GetParam(), 3, false, 50);
+  XBitmap* bitmap = Load(Resource(source));
+  ASSERT_TRUE(bitmap);
+  for (int f = 0; f < 3; f++) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    ExpectPixels(bitmap, f, source.Frames[f].Pixels);
+  }
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_P(UncompressedResource, DrawsLikeItsCompressedTwin) {
+  encoders::BitmapSource source = Animation(GetParam(), 2, true, 0);
+  XBitmap* compressed = Load(Resource(source));
+  source.Compressed = false;
+  XBitmap* raw = Load(Resource(source));
+  XBitmap* dst = Create(VQ_PIXEL_FORMAT_NATIVE, 16, 16);
+  ASSERT_TRUE(compressed && raw && dst);
+  const XRect all = {{0, 0}, {16, 16}};
+  const XColor white = {255, 255, 255, 255};
+  Image expected[2];
+  for (XBitmap* bitmap : {compressed, raw})
+    for (int f = 0; f < 2; f++) {
+      Clear(dst, 0);
+      VqCopyBitmap(dst, bitmap, 0, f, all, all, {0, 0}, white, white, white,
+                   white, 1);
+      if (bitmap == compressed)
+        expected[f] = Read(dst);
+      else
+        EXPECT_EQ(Diff(Read(dst), expected[f], 16), "") << "frame " << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, UncompressedResource,
+                         testing::Values(BitmapFormat::RGBA8888,
+                                         BitmapFormat::RGB565,
+                                         BitmapFormat::Index8,
+                                         BitmapFormat::Alpha8),
+                         [](const auto& aInfo) {
+                           switch (aInfo.param) {
+                           case BitmapFormat::RGBA8888:
+                             return std::string("RGBA8888");
+                           case BitmapFormat::RGB565:
+                             return std::string("RGB565");
+                           case BitmapFormat::Index8:
+                             return std::string("Index8");
+                           default:
+                             return std::string("Alpha8");
+                           }
+                         });
+
 // A damaged record halts in the resource layer already; only a missing one
 // reaches the bitmap layer.
 TEST_F(BitmapOpsResource, AMissingResourceIsRefused) {

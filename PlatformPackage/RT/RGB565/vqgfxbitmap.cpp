@@ -249,12 +249,17 @@ static void LoadFrame(XBitmap* aBitmap, XHandle aResource, XSurface* aSurface,
 }
 
 // The surface for a group of frames of a resource bitmap: cached, constant
-// over the resource's own pixels, or new and still to be filled.
+// over the resource's own pixels, or new and still to be filled. Stored rows
+// end in two edge pixels, so a bordered frame at (1, 1) of a surface as wide
+// as a stored row has its border one ring around the stored pixels.
 static XSurface* ObtainResourceSurface(XBitmap* aBitmap, XHandle aResource,
                                        int aFirst, int aWidth, int aHeight,
-                                       int* aFresh) {
+                                       int aBorders, int* aFresh) {
   XSurfaceMemory memory{};
   const int direct = VqBmpGetFrameMemory(aResource, aFirst, &memory);
+  if (direct && aBorders)
+    memory.Pixel1 = static_cast<XUInt8*>(memory.Pixel1) - memory.Pitch1Y -
+                    memory.Pitch1X;
   const XUInt32 tag1 =
       static_cast<XUInt32>(reinterpret_cast<XHandle>(aBitmap->Resource));
   const XUInt32 tag2 = static_cast<XUInt32>(aFirst);
@@ -345,7 +350,7 @@ XBitmapFrame* GetBitmapFrame(XBitmap* aBitmap, XInt32 aFrameNo) {
   if (aBitmap->Resource) {
     resource = VqBmpOpen(aBitmap->Resource);
     surface = ObtainResourceSurface(aBitmap, resource, first, width, height,
-                                    &fresh);
+                                    borders, &fresh);
   } else {
     surface = ObtainCreatedSurface(aBitmap, width, height, &fresh);
   }
@@ -414,9 +419,11 @@ XBitmap* VqLoadBitmap(const XBmpRes* aResource) {
   const int lazy = VqLazyLoadBitmapsIfAnimatedOnly
                        ? virtFrames >= 2 && delay > 0
                        : VqLazyLoadBitmaps;
+  // Stored frames follow each other without the layout's gaps: each one
+  // directly addressable gets a surface of its own.
   XBitmap* bitmap = CreateBitmapRecord(
-      format, width, height, delay, frames, virtFrames, direct ? 1 : 0, 0,
-      format == VQ_PIXEL_FORMAT_RGB565, lazy && !direct);
+      format, width, height, delay, frames, virtFrames, direct ? 1 : 0,
+      direct ? 1 : 0, format == VQ_PIXEL_FORMAT_RGB565, lazy && !direct);
   if (!bitmap) {
     VqBmpClose(resource);
     return nullptr;
