@@ -62,15 +62,18 @@ uint64_t NowNs() {
   return Now();
 }
 
-// Handlers and actions run at each event on the way.
+// Handlers and actions run at each event on the way. The wait ends with a
+// call point that started at or after its end, so that in real time every
+// tick due by then has been delivered, however late the host woke us.
 void Wait(uint64_t aNs) {
   const uint64_t until = Now() + aNs;
-  CallPoint();
-  for (uint64_t now = Now(); now < until; now = Now()) {
+  for (;;) {
+    const uint64_t now = Now();
+    CallPoint();
+    if (now >= until) return;
     uint64_t next = CanDeliver() ? NextEventNs() : StopNs();
     if (next > until) next = until;
     AdvanceTo(next);
-    CallPoint();
   }
 }
 

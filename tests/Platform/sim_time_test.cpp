@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -293,14 +295,31 @@ TEST_F(RealTimeTest, BusyLoopWaitsOnHostClock) {
   EXPECT_GE(sim::NowNs() - start, 5 * Ms);
 }
 
+// Every tick due by the end of a wait has arrived when it returns, and none
+// ahead of the host clock; the tick started at the first call point.
 TEST_F(RealTimeTest, TicksFollowHostClock) {
   StartTick(599999, 7);
+  const uint64_t before = sim::NowNs();
   CLOCK_GetFreq(kCLOCK_CpuClk);
   BOARD_BusyLoop(20 * 23600);
-  // Ticks follow the host clock, never ahead of it. How many arrive during
-  // the wait depends on how loaded the host is, so only a floor is checked.
-  EXPECT_GE(VeQaSystemTicks, 10u);
-  EXPECT_LE(VeQaSystemTicks, sim::NowNs() / Ms);
+  EXPECT_GE(VeQaSystemTicks, 20u);
+  EXPECT_LE(VeQaSystemTicks, (sim::NowNs() - before) / Ms);
+}
+
+// The host stalls the simulation for 15 ms just before the wait would end:
+// the ticks that fell due meanwhile are delivered before the wait returns.
+TEST_F(RealTimeTest, TicksCatchUpAfterTheHostStalls) {
+  StartTick(599999, 7);
+  const uint64_t before = sim::NowNs();
+  CLOCK_GetFreq(kCLOCK_CpuClk);
+  sim::At(
+      15,
+      [](void*) { std::this_thread::sleep_for(std::chrono::milliseconds(15)); },
+      nullptr);
+  BOARD_BusyLoop(20 * 23600);
+  ASSERT_GE(sim::NowNs(), 30 * Ms) << "the stall outlasted the wait";
+  EXPECT_GE(VeQaSystemTicks, 29u);
+  EXPECT_LE(VeQaSystemTicks, (sim::NowNs() - before) / Ms);
 }
 
 } // namespace
