@@ -39,7 +39,8 @@ TEST_P(GeneratedFont, OpensWithItsMetrics) {
   EXPECT_EQ(leading, c.leading);
   EXPECT_EQ(defChar, 1);
   EXPECT_EQ(c.record->NoOfColors, 16);
-  EXPECT_EQ(VqFntGetKerning(font, 'A', 'V'), 0);
+  // Built without kerning: even a pair the typeface kerns reads 0.
+  EXPECT_EQ(VqFntGetKerning(font, 'T', 'o'), 0);
   EXPECT_EQ(generated::SelectedResource(c.variant), c.record);
   VqFntClose(font);
 }
