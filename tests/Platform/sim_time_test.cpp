@@ -308,17 +308,24 @@ TEST_F(RealTimeTest, TicksFollowHostClock) {
 
 // The host stalls the simulation for 15 ms just before the wait would end:
 // the ticks that fell due meanwhile are delivered before the wait returns.
+// Bounds are taken from the host clock around the events, so that a slow
+// host only widens them.
 TEST_F(RealTimeTest, TicksCatchUpAfterTheHostStalls) {
   StartTick(599999, 7);
   const uint64_t before = sim::NowNs();
   CLOCK_GetFreq(kCLOCK_CpuClk);
+  const uint64_t started = sim::NowNs(); // the tick started before this
+  static uint64_t stallEnd;
   sim::At(
       15,
-      [](void*) { std::this_thread::sleep_for(std::chrono::milliseconds(15)); },
+      [](void*) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        stallEnd = sim::NowNs();
+      },
       nullptr);
   BOARD_BusyLoop(20 * 23600);
-  ASSERT_GE(sim::NowNs(), 30 * Ms) << "the stall outlasted the wait";
-  EXPECT_GE(VeQaSystemTicks, 29u);
+  ASSERT_GE(stallEnd, started + 15 * Ms) << "the stall came inside the wait";
+  EXPECT_GE(VeQaSystemTicks, (stallEnd - started) / Ms);
   EXPECT_LE(VeQaSystemTicks, (sim::NowNs() - before) / Ms);
 }
 
