@@ -37,3 +37,45 @@ size=$(stat -c %s "$raw/text")
   printf "\\x$(printf %02x $((size & 255)))\\x$(printf %02x $((size >> 8 & 255)))\\x00\\x23"
   "$lzw" "$raw/text"
 } > "$sized/text_rows"
+
+# Text seeds for the 16-bit string targets: what random bytes rarely build
+# in a short run (deep embeddings, isolates without partners, unpaired
+# surrogates), as one leading byte of options and then the characters.
+python3 - <<'PY'
+import os
+
+def utf16(text):
+    return b"".join(bytes((ord(c) & 255, ord(c) >> 8)) for c in text)
+
+RLE, LRE, PDF, RLO = "\u202b", "\u202a", "\u202c", "\u202e"
+LRI, RLI, FSI, PDI = "\u2066", "\u2067", "\u2068", "\u2069"
+texts = {
+    "deep_embeddings": RLE * 70 + LRE * 70 + "a\u05d1c" + PDF * 150 + "d",
+    "deep_isolates": RLI * 130 + "x\u0628" + PDI * 3,
+    "unmatched": PDI + PDF + "a" + LRI + "\u05d0 " + FSI + RLO + "12" + PDI * 2,
+    "surrogates": "\ud800a\udc00\udc00\ud83d\ude00\ud800\u0627",
+    "mixed": "Tempix [\u05e9\u05e2\u05d5\u05df] \u0633\u0627\u0639\u0629 7:30 (a(b)c)",
+    "paragraph": "The alarm\u00adclock wakes you gently\u00a0with a "
+                 "brighten\u00ading screen.\n\u05d4\u05e9\u05e2\u05d5\u05df\u2029end",
+}
+# fuzz_bidi: direction and row length; fuzz_text: width, row limit and
+# orientation with justification.
+options = {"fuzz_bidi": b"\x29", "fuzz_text": b"\x30\x03\x09"}
+for target, head in options.items():
+    os.makedirs(f"fuzz/corpus/{target}", exist_ok=True)
+    for name, text in texts.items():
+        with open(f"fuzz/corpus/{target}/{name}", "wb") as f:
+            f.write(head + utf16(text))
+
+# fuzz_svg: the leading byte 0 reads one byte per character at scale 1.
+paths = {
+    "lines": "M10 10 L20 20 H5 V30 Z m5 5 l10 0 z l5 5",
+    "curves": "M0 0 C10 0 20 10 20 20 S30 40 40 40 Q50 30 60 40 T80 40",
+    "arcs": "M0 0 A10 5 30 1 0 20 0 a5 5 0 0 1 10 10 A0 5 0 0 0 1 1",
+    "numbers": "M1.5.5-3+4 .25,,\t1e3",
+}
+os.makedirs("fuzz/corpus/fuzz_svg", exist_ok=True)
+for name, text in paths.items():
+    with open(f"fuzz/corpus/fuzz_svg/{name}", "wb") as f:
+        f.write(b"\x00" + text.encode())
+PY
