@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "test_heap.h"
 #include "vqgfxbidi.h"
-#include "vqheap.h"
-#include "vqobject.h"
 
 namespace bidi_test {
 
@@ -18,10 +17,6 @@ using Text = std::vector<XChar>;
 
 class BidiTest : public testing::Test {
 protected:
-  BidiTest() {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(heap.data(), (int)heap.size());
-  }
   ~BidiTest() override {
     for (XBidiContext* bidi : contexts) VqFreeBidi(bidi);
   }
@@ -48,7 +43,7 @@ protected:
   }
 
   ConsoleCapture console;
-  std::vector<unsigned char> heap = std::vector<unsigned char>(1 << 20);
+  TestHeap heap{1 << 20};
   std::vector<XBidiContext*> contexts;
 };
 

@@ -13,12 +13,11 @@
 #include "console_capture.h"
 #include "resource_records.h"
 #include "sim_soc.h"
+#include "test_heap.h"
 #include "vqextbmp_RGB565.h"
 #include "vqextrte.h"
 #include "vqextfnt.h"
 #include "vqextpxl_RGB565.h"
-#include "vqheap.h"
-#include "vqobject.h"
 #include "vqresource.h"
 
 namespace resource_test {
@@ -32,22 +31,14 @@ class ResourceTest : public testing::Test {
 protected:
   static constexpr int HeapSize = 512 * 1024;
 
-  ResourceTest() : heap(HeapSize / 4) {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(heap.data(), HeapSize);
-    resourcesAtStart = VqResourcesMemory;
-  }
-
   ~ResourceTest() override {
     VqReleaseDecompressBuffers();
-    EXPECT_EQ(VqResourcesMemory, resourcesAtStart);
-    EXPECT_TRUE(VqVerifyHeap());
-    VqDoneHeap();
+    heap.ExpectResourcesBack();
   }
 
   ConsoleCapture console;
-  std::vector<uint32_t> heap;
-  int resourcesAtStart = 0;
+  TestHeap heap{HeapSize};
+  int resourcesAtStart = heap.resourcesAtStart;
 };
 
 // Random pixels of a format in its loaded layout.
@@ -114,9 +105,7 @@ inline void PowerUpForDeath() {
   sim::Config config;
   config.console = ConsoleToStderr;
   sim::PowerUp(config);
-  static uint32_t memory[16384];
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(memory, sizeof(memory));
+  StartHeapForDeath<64 * 1024>();
 }
 
 // What a halting report leaves on the console, as a death-test pattern.

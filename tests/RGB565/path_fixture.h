@@ -10,10 +10,9 @@
 
 #include "console_capture.h"
 #include "heap_hog.h"
+#include "test_heap.h"
 #include "vqextrte.h"
 #include "vqgfxpath.h"
-#include "vqheap.h"
-#include "vqobject.h"
 #include "vqrect.h"
 
 namespace path_test {
@@ -43,16 +42,9 @@ class PathTest : public testing::Test {
 protected:
   static constexpr int PoolBytes = 4 << 20;
 
-  PathTest() : pool(PoolBytes / 4) {
-    VqInitHeap(0);
-    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolBytes));
-    resources = VqResourcesMemory;
-  }
-
   ~PathTest() override {
     RestoreHeap();
-    EXPECT_EQ(VqResourcesMemory, resources) << "path memory left behind";
-    VqDoneHeap();
+    heap.ExpectResourcesBack("path memory left behind");
   }
 
   // Takes every byte of the heap, so that the next allocation fails.
@@ -60,23 +52,11 @@ protected:
   void RestoreHeap() { hog.GiveBack(); }
 
   // The error lines on the console since the last call.
-  std::string Errors() {
-    std::string text, line;
-    for (char c : console.Take()) {
-      line += c;
-      if (c != '\n')
-        continue;
-      if (line.rfind("VEQA ERROR", 0) == 0)
-        text += line;
-      line.clear();
-    }
-    return text;
-  }
+  std::string Errors() { return ErrorLines(console.Take()); }
 
   ConsoleCapture console;
-  std::vector<uint32_t> pool;
+  TestHeap heap{PoolBytes};
   HeapHog hog;
-  XInt32 resources = 0;
 };
 
 } // namespace path_test

@@ -11,13 +11,12 @@
 
 #include "console_capture.h"
 #include "heap_hog.h"
+#include "test_heap.h"
 #include "vq_bsp_graphics.h"
 #include "vqextgfx.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
 #include "vqgfxtasks.h"
-#include "vqheap.h"
-#include "vqobject.h"
 
 namespace gfx_test {
 
@@ -75,10 +74,7 @@ class GfxTest : public testing::Test {
 protected:
   static constexpr int PoolBytes = 4 << 20;
 
-  GfxTest() : pool(PoolBytes / 4) {
-    VqInitHeap(0);
-    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolBytes));
-    resources = VqResourcesMemory;
+  GfxTest() {
     VqMaxSurfaceCacheSize = 0x800000;
     VqMaxGlyphSurfaceWidth = 256;
     VqMaxGlyphSurfaceHeight = 256;
@@ -99,10 +95,9 @@ protected:
     for (ScreenSurface* screen : screens)
       screen->Release();
     VqTraceTasks(nullptr, 0, 0);
-    EXPECT_EQ(VqResourcesMemory, resources) << "engine memory left behind";
+    heap.ExpectResourcesBack("engine memory left behind");
     EXPECT_EQ(VqSurfaceCacheSize, 0);
     EXPECT_EQ(VqSurfaceCacheHead, nullptr);
-    VqDoneHeap();
   }
 
   // Takes every byte of the heap, so that the next allocation fails.
@@ -111,23 +106,16 @@ protected:
 
   // The console since the last call, without the documentation lines.
   std::string Console() {
-    std::string text, line;
-    for (char c : console.Take()) {
-      line += c;
-      if (c != '\n')
-        continue;
-      if (line.rfind("For details", 0) != 0)
-        text += line;
-      line.clear();
-    }
-    return text + line;
+    std::string text;
+    for (const std::string& line : ReportLines(console.Take()))
+      text += line;
+    return text;
   }
 
   ConsoleCapture console;
-  std::vector<uint32_t> pool;
+  TestHeap heap{PoolBytes};
   std::vector<ScreenSurface*> screens; // released after the core is done
   HeapHog hog;
-  XInt32 resources = 0;
 };
 
 } // namespace gfx_test

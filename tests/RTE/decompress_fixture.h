@@ -11,8 +11,7 @@
 
 #include "console_capture.h"
 #include "lzw.h"
-#include "vqheap.h"
-#include "vqobject.h"
+#include "test_heap.h"
 #include "vqresource.h"
 
 namespace decompress_test {
@@ -76,17 +75,9 @@ class DecompressTest : public testing::Test {
 protected:
   static constexpr int HeapSize = 256 * 1024;
 
-  DecompressTest() : heap(HeapSize / 4) {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(heap.data(), HeapSize);
-    resourcesAtStart = VqResourcesMemory;
-  }
-
   ~DecompressTest() override {
     VqReleaseDecompressBuffers();
-    EXPECT_EQ(VqResourcesMemory, resourcesAtStart);
-    EXPECT_TRUE(VqVerifyHeap());
-    VqDoneHeap();
+    heap.ExpectResourcesBack();
   }
 
   // Expands aStream, given as exactly its bytes, into aSize bytes of output
@@ -111,16 +102,9 @@ protected:
     }
   }
 
-  static int UsedBlocks() {
-    int used = 0;
-    VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                  nullptr, nullptr, nullptr);
-    return used;
-  }
-
   ConsoleCapture console;
-  std::vector<uint32_t> heap;
-  int resourcesAtStart = 0;
+  TestHeap heap{HeapSize};
+  int resourcesAtStart = heap.resourcesAtStart;
   int produced = 0;
 };
 

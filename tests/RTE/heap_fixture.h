@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "test_heap.h"
 #include "vqheap.h"
 
 namespace heap_test {
@@ -137,19 +138,7 @@ protected:
 
   // What the console received since the last call, line by line, without
   // the documentation line that follows each error report.
-  std::vector<std::string> Reports() {
-    std::vector<std::string> lines;
-    std::string text = console.Take();
-    for (size_t at = 0; at < text.size();) {
-      size_t end = text.find('\n', at);
-      end = end == std::string::npos ? text.size() : end + 1;
-      std::string line = text.substr(at, end - at);
-      if (line.rfind("For details please visit ", 0) != 0)
-        lines.push_back(line);
-      at = end;
-    }
-    return lines;
-  }
+  std::vector<std::string> Reports() { return ReportLines(console.Take()); }
   using Lines = std::vector<std::string>;
 
   static Addr Alloc(int aSize) { return BlockOf(VqAllocHeapBlock(aSize)); }

@@ -11,9 +11,8 @@
 
 #include "console_capture.h"
 #include "object_classes.h"
+#include "test_heap.h"
 #include "vqextrte.h"
-#include "vqheap.h"
-#include "vqobject.h"
 #include "vqobjectlists.h"
 #include "vqresource.h"
 #include "vqslot.h"
@@ -36,23 +35,17 @@ inline int NoOfLocks() {
 
 class ObjectTest : public testing::Test {
 protected:
-  ObjectTest() : pool(PoolWords) {
-    VqInitHeap(0);
-    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolWords * 4));
+  ObjectTest() {
     VqSetStyles(0);
     Log.clear();
-    objectsMemory = VqObjectsMemory;
-    noOfObjects = VqNoOfObjects;
   }
 
   ~ObjectTest() override {
     PartUnderConstruction = nullptr;
     BaseFinalising = nullptr;
     EmptyRuntime();
-    EXPECT_EQ(VqNoOfObjects, noOfObjects) << "objects left behind";
-    EXPECT_EQ(VqObjectsMemory, objectsMemory) << "object memory left behind";
+    heap.ExpectObjectsBack();
     VqSetStyles(0);
-    VqDoneHeap();
   }
 
   template <typename Class>
@@ -82,9 +75,7 @@ protected:
 
   static constexpr int PoolWords = 256 * 1024;
   ConsoleCapture console;
-  std::vector<uint32_t> pool;
-  XInt32 objectsMemory;
-  XInt32 noOfObjects;
+  TestHeap heap{PoolWords * 4};
 };
 
 inline void ConsoleToStderr(char aChar, void*) {
@@ -97,9 +88,7 @@ inline void PowerUpForDeath() {
   sim::Config config;
   config.console = ConsoleToStderr;
   sim::PowerUp(config);
-  static uint32_t memory[4096];
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(memory, sizeof(memory));
+  StartHeapForDeath<16 * 1024>();
 }
 
 inline void ExhaustHeap() {

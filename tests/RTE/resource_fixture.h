@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "test_heap.h"
 #include "vqclass.h"
-#include "vqheap.h"
-#include "vqobject.h"
 #include "vqresource.h"
 
 namespace resource_test {
@@ -66,33 +65,19 @@ class ResourceTest : public testing::Test {
 protected:
   static constexpr int HeapSize = 256 * 1024;
 
-  ResourceTest() : heap(HeapSize / 4) {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(heap.data(), HeapSize);
-    resourcesAtStart = VqResourcesMemory;
-    ReInitLog().clear();
-  }
+  ResourceTest() { ReInitLog().clear(); }
 
   ~ResourceTest() override {
     // Nothing is locked: every object goes and deregisters itself.
     VqReclaimMemory();
-    EXPECT_EQ(VqResourcesMemory, resourcesAtStart);
-    EXPECT_TRUE(VqVerifyHeap());
-    VqDoneHeap();
+    heap.ExpectResourcesBack();
     VqLangId = 0;
     VqStylesSet = 0;
   }
 
-  static int UsedBlocks() {
-    int used = 0;
-    VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                  nullptr, nullptr, nullptr);
-    return used;
-  }
-
   ConsoleCapture console;
-  std::vector<uint32_t> heap;
-  int resourcesAtStart = 0;
+  TestHeap heap{HeapSize};
+  int resourcesAtStart = heap.resourcesAtStart;
 };
 
 inline void ConsoleToStderr(char aChar, void*) {

@@ -11,56 +11,25 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "test_heap.h"
 #include "vqextrte.h"
-#include "vqheap.h"
-#include "vqobject.h"
 
 namespace slot_test {
 
-inline std::vector<std::string> Lines(const std::string& aText) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < aText.size();) {
-    size_t end = aText.find('\n', at);
-    end = end == std::string::npos ? aText.size() : end + 1;
-    lines.push_back(aText.substr(at, end - at));
-    at = end;
-  }
-  return lines;
-}
-
-inline int UsedBlocks() {
-  int used = 0;
-  VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                nullptr, nullptr, nullptr);
-  return used;
-}
-
 class RuntimeTest : public testing::Test {
 protected:
-  RuntimeTest() : pool(PoolWords) {
-    VqInitHeap(0);
-    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolWords * 4));
-    objectsMemory = VqObjectsMemory;
-  }
-  ~RuntimeTest() override { VqDoneHeap(); }
-
   // The error lines since the last call, without the documentation line
   // after each.
-  std::vector<std::string> Reports() {
-    std::vector<std::string> reports;
-    for (const std::string& line : Lines(console.Take()))
-      if (line.rfind("For details please visit ", 0) != 0)
-        reports.push_back(line);
-    return reports;
-  }
+  std::vector<std::string> Reports() { return ReportLines(console.Take()); }
 
   // Object memory counted since the fixture started.
-  int ObjectsMemoryDelta() const { return VqObjectsMemory - objectsMemory; }
+  int ObjectsMemoryDelta() const {
+    return VqObjectsMemory - heap.objectsAtStart;
+  }
 
   static constexpr int PoolWords = 16384;
   ConsoleCapture console;
-  std::vector<uint32_t> pool;
-  int objectsMemory;
+  TestHeap heap{PoolWords * 4};
 };
 
 inline void ConsoleToStderr(char aChar, void*) {
@@ -73,9 +42,7 @@ inline void PowerUpWithExhaustedHeap() {
   sim::Config config;
   config.console = ConsoleToStderr;
   sim::PowerUp(config);
-  static uint32_t memory[1024];
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(memory, sizeof(memory));
+  StartHeapForDeath<4 * 1024>();
   while (VqAlloc(4))
     ;
 }

@@ -11,8 +11,7 @@
 
 #include "console_capture.h"
 #include "sim_soc.h"
-#include "vqheap.h"
-#include "vqobject.h"
+#include "test_heap.h"
 #include "vqresource.h"
 #include "vqstring.h"
 
@@ -25,31 +24,16 @@ class StringTest : public ::testing::Test {
 protected:
   static constexpr int HeapSize = 256 * 1024;
 
-  StringTest() : heap(HeapSize) {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(heap.data(), (int)heap.size());
-  }
-
   ~StringTest() override {
     // The first step clears the marks a test left, the second frees the rest.
     VqDisposeStrings(1);
     VqDisposeStrings(1);
-    EXPECT_EQ(VqStringsMemory, 0);
-    EXPECT_EQ(VqNoOfStrings, 0);
+    heap.ExpectStringsBack();
     VqReleaseDecompressBuffers();
-    EXPECT_TRUE(VqVerifyHeap());
-    VqDoneHeap();
-  }
-
-  int UsedBlocks() {
-    int used = 0;
-    VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                  nullptr, nullptr, nullptr);
-    return used;
   }
 
   ConsoleCapture console;
-  std::vector<unsigned char> heap;
+  TestHeap heap{HeapSize};
 };
 
 // A private dynamic string with the characters of a UTF-16 literal; null
