@@ -19,6 +19,9 @@ constexpr uint32_t LookAgainCycles = soc::PxpSetupNs / NsPerCycle;
 // How close to the tick a sleep may end and the core still run into it.
 constexpr uint32_t TickMargin = 2;
 
+// A delivery is under way; one that comes on top of it leaves everything
+// to it, so that no event is run twice or out of order.
+volatile bool Delivering;
 // The timer is ours, armed for this event.
 volatile bool BackgroundArmed;
 volatile uint64_t ArmedEventNs;
@@ -56,9 +59,18 @@ uint32_t CyclesUntil(uint64_t aNs, uint64_t aNow, uint32_t aLimit) {
 
 namespace mps2 {
 
-// Masked: the models are not safe against a second delivery on top.
+// Masked, but for the accelerator's pixels: on the board the block writes
+// them beside the core, here the core does, for milliseconds of a
+// full-screen operation, and the tick must get through meanwhile. The
+// completion flag goes up after the last pixel, and the interrupts are
+// raised after that. A caller's own mask is kept.
 void DeliverDeviceEvents() {
   const uint32_t primask = Mask();
+  if (Delivering) {
+    Restore(primask);
+    return;
+  }
+  Delivering = true;
   if (NextEventNs() != soc::NeverNs) {
     const uint64_t now = soc::NowNs();
     // In time order; at the same moment the frame end first, as in the
@@ -67,14 +79,18 @@ void DeliverDeviceEvents() {
       const uint64_t frame = soc::ElcdifNextFrameEndNs();
       const uint64_t pxp = soc::PxpNextEventNs();
       if (frame > now && pxp > now) break;
-      if (frame <= pxp)
+      if (frame <= pxp) {
         soc::ElcdifFrameEnd();
-      else
+      } else {
+        Restore(primask);
         soc::PxpComplete();
+        Mask();
+      }
     }
   }
   if (soc::ElcdifInterruptPending()) RaiseInterrupt(LCDIF_IRQn);
   if (soc::PxpInterruptPending()) RaiseInterrupt(PXP_IRQn);
+  Delivering = false;
   Restore(primask);
 }
 
@@ -82,7 +98,9 @@ void ArmForDeviceEvents(bool aLookAgain) {
   const uint32_t primask = Mask();
   const uint64_t event = NextEventNs();
   const bool lookAgain = aLookAgain && PXP->enabled;
-  if (WakeTimerSleeping()) {
+  // A delivery's caller arms once it is over: a wake-up for an event that
+  // fell due meanwhile would only find it busy, again and again.
+  if (WakeTimerSleeping() || Delivering) {
   } else if (event == soc::NeverNs && !lookAgain) {
     if (BackgroundArmed) DisarmWakeTimer();
     BackgroundArmed = false;

@@ -10,12 +10,14 @@
 namespace mps2 {
 
 // Runs the events due by now, then raises the interrupt of each device
-// whose flag is up.
+// whose flag is up. Interrupts get through while the accelerator writes its
+// pixels; a delivery they make meanwhile does nothing.
 void DeliverDeviceEvents();
 
 // Arms the wake-up for the next device event, or two cycles short of the
 // next tick if that comes first (a sleep the tick ends loses a period);
-// disarms it when no event is coming. Leaves a busy wait's sleep alone.
+// disarms it when no event is coming. Leaves a busy wait's sleep and a
+// delivery under way alone.
 // `aLookAgain` wakes soon enough for an operation the accelerator may have
 // started since.
 void ArmForDeviceEvents(bool aLookAgain = false);

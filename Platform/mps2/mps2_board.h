@@ -28,6 +28,7 @@ constexpr uintptr_t SysTickAddress = 0xE000E010u;
 constexpr uintptr_t NvicIserAddress = 0xE000E100u;
 constexpr uintptr_t NvicIcerAddress = 0xE000E180u;
 constexpr uintptr_t NvicIsprAddress = 0xE000E200u;
+constexpr uintptr_t NvicIprAddress = 0xE000E400u; // a byte a line
 constexpr uintptr_t IcsrAddress = 0xE000ED04u;
 constexpr uintptr_t ScbAddress = 0xE000ED00u;
 constexpr uintptr_t CpacrAddress = 0xE000ED88u;

@@ -19,6 +19,13 @@ constexpr uint32_t Size32 = 1u << 1;
 constexpr uint32_t InterruptEnable = 1u << 5;
 constexpr uint32_t Enable = 1u << 7;
 
+// The machine's interrupt controller keeps all eight bits of a priority,
+// the board's the top four. Below all the firmware can set, the tick's
+// lowest included: the devices' work done in this interrupt, an
+// accelerator's pixels, lets the firmware's interrupts through, as the
+// block beside the core does on the board.
+constexpr uint8_t BelowTheFirmware = 0xFF;
+
 // One-shot: a periodic timer that ends a sleep moves the emulator's clock on
 // by two of its periods (the single timers and the system tick do).
 Counter& WakeCounter() {
@@ -37,6 +44,8 @@ void ArmWakeTimer(uint32_t aCycles) {
   counter.CONTROL = 0;
   counter.INTCLR = 1;
   counter.LOAD = aCycles ? aCycles : 1;
+  *reinterpret_cast<volatile uint8_t*>(NvicIprAddress + DualTimerIrq) =
+      BelowTheFirmware;
   Register(NvicIserAddress) = 1u << DualTimerIrq;
   Armed = true;
   counter.CONTROL = Enable | InterruptEnable | Size32 | OneShot;

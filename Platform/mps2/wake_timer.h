@@ -1,5 +1,6 @@
 // A one-shot wake-up on the first counter of the machine's dual timer: for
 // the sleeps of the busy wait, and between them for the devices' events.
+// Its interrupt ranks below all of the firmware's, the tick's included.
 #pragma once
 
 #include <stdint.h>
