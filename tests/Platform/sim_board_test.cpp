@@ -5,6 +5,7 @@
 
 #include "board_sdk.h"
 #include "console_capture.h"
+#include "death_test.h"
 #include "sim_soc.h"
 
 namespace {
@@ -21,16 +22,12 @@ TEST(DebugUartTest, WithoutConsoleCharactersAreDropped) {
   EXPECT_EQ(DbgConsole_Putchar('x'), 'x');
 }
 
-void ToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
 TEST(StopProcessorDeathTest, ExitsWithStatus3AfterFlushingConsole) {
   EXPECT_EXIT(
       {
         static char buffer[256];
         setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
-        sim::PowerUp(sim::Config{.console = ToStderr});
+        PowerUpWithConsoleOnStderr();
         for (char c : std::string("halted"))
           DbgConsole_Putchar(c);
         BOARD_StopProcessor();

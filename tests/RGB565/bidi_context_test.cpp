@@ -150,12 +150,8 @@ TEST_F(ContextTest, LevelOutsideTheTextIsTheParagraphLevel) {
 // array of processing it.
 class SmallHeapTest : public testing::Test {
 protected:
-  SmallHeapTest() {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(pool.data(), (int)pool.size());
-  }
   ConsoleCapture console;
-  std::vector<unsigned char> pool = std::vector<unsigned char>(3000);
+  TestHeap heap{3000};
 };
 
 TEST_F(SmallHeapTest, NoMemoryForTheContextReportsError17) {

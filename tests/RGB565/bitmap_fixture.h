@@ -1,16 +1,16 @@
 // Shared by the bitmap and font resource tests: a powered-up board with a
-// heap of its own, test pixels and the halting pattern of death tests.
+// heap of its own, test pixels and the set-up of death tests.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "console_capture.h"
+#include "death_test.h"
 #include "resource_records.h"
 #include "sim_soc.h"
 #include "test_heap.h"
@@ -95,28 +95,11 @@ inline encoders::BitmapSource Source(BitmapFormat aFormat, int aWidth,
   return source;
 }
 
-inline void ConsoleToStderr(char aChar, void*) {
-  std::fputc(aChar, stderr);
-}
-
 // For the body of a death test: a fresh board whose console goes to stderr
 // and a heap of its own.
 inline void PowerUpForDeath() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
+  PowerUpWithConsoleOnStderr();
   StartHeapForDeath<64 * 1024>();
-}
-
-// What a halting report leaves on the console, as a death-test pattern.
-inline std::string HaltPattern(const std::string& aErrorLine) {
-  std::string pattern;
-  for (char c : aErrorLine) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "\r\n.*PANIC: System halted\r\n";
 }
 
 } // namespace resource_test

@@ -97,9 +97,7 @@ TEST_F(Surfaces, ConstantSurfacesCheckTheirMemory) {
 
 TEST(VideoMemory, ReportsWhenExhausted) {
   ConsoleCapture console;
-  std::vector<uint32_t> heap(1024);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(heap.data(), 4096);
+  TestHeap heap{4096};
   int before = VqResourcesMemory;
   EXPECT_EQ(VqAllocVideo(100000), nullptr);
   EXPECT_EQ(VqCreateAlpha8Surface(1000, 1000), 0u);
@@ -109,7 +107,6 @@ TEST(VideoMemory, ReportsWhenExhausted) {
   void* small = VqAllocVideo(64);
   EXPECT_NE(small, nullptr);
   VqFreeVideo(small);
-  VqDoneHeap();
 }
 
 // A fill at (x, y) of a larger surface touches exactly its rectangle; the

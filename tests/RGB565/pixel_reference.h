@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
+#include "test_heap.h"
 #include "vqextpxl_RGB565.h"
-#include "vqheap.h"
-#include "vqobject.h"
 
 namespace pixel_ref {
 
@@ -104,26 +102,9 @@ class HeapTest : public testing::Test {
 protected:
   static constexpr int HeapSize = 4 * 1024 * 1024;
 
-  HeapTest() : heap(HeapSize / 4) {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(heap.data(), HeapSize);
-    resourcesAtStart = VqResourcesMemory;
-  }
-  ~HeapTest() override {
-    EXPECT_EQ(VqResourcesMemory, resourcesAtStart);
-    EXPECT_TRUE(VqVerifyHeap());
-    VqDoneHeap();
-  }
-  int UsedBlocks() {
-    int pools, total, free, used, freeBlocks, smallest, largest;
-    XUInt32 small, large, frees;
-    VqGetHeapInfo(&pools, &total, &free, &used, &freeBlocks, &smallest,
-                  &largest, &small, &large, &frees);
-    return used;
-  }
+  ~HeapTest() override { heap.ExpectResourcesBack(); }
 
-  std::vector<uint32_t> heap;
-  int resourcesAtStart = 0;
+  TestHeap heap{HeapSize};
 };
 
 // A row gradient of one colour (packed), optionally stepping per pixel.

@@ -288,9 +288,7 @@ TEST_F(PolygonRules, FillPolygonPassesCoverageToTheWorker) {
 // Without room for the cells the operation reports and draws nothing.
 TEST(PolygonMemory, ReportsWhenNoBuffer) {
   ConsoleCapture console;
-  std::vector<uint32_t> heap(4096);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(heap.data(), 4096 * 4);
+  TestHeap heap{4096 * 4};
   std::vector<XInt32> list = EdgeList(Shapes[0].Polygon);
   std::vector<uint8_t> pixels(W * H, 0);
   XSurfaceMemory mem{pixels.data(), 1, W, nullptr, 0, 0, nullptr};
@@ -302,8 +300,6 @@ TEST(PolygonMemory, ReportsWhenNoBuffer) {
   EXPECT_NE(console.Take().find("VEQA ERROR: code: 16"), std::string::npos);
   for (uint8_t p : pixels)
     EXPECT_EQ(p, 0);
-  EXPECT_TRUE(VqVerifyHeap());
-  VqDoneHeap();
 }
 
 } // namespace

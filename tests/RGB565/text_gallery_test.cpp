@@ -15,13 +15,12 @@
 #include "TestFontsRes.h"
 #include "console_capture.h"
 #include "png_image.h"
+#include "test_heap.h"
 #include "vq_bsp_display.h"
 #include "vqgfx.h"
 #include "vqgfxattrtext.h"
 #include "vqgfxbidi.h"
 #include "vqgfxfont.h"
-#include "vqheap.h"
-#include "vqobject.h"
 #include "vqstring.h"
 
 namespace {
@@ -51,11 +50,7 @@ struct Line {
 // draws one update, which goes to the second buffer.
 class TextGallery : public testing::Test {
 protected:
-  TextGallery() : pool(PoolBytes / 4), front(W * H), back(W * H) {
-    VqInitHeap(0);
-    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolBytes));
-    VqBspDisplayInit(nullptr);
-  }
+  TextGallery() : front(W * H), back(W * H) { VqBspDisplayInit(nullptr); }
 
   void SetUp() override {
     ASSERT_EQ(VqInitGraphicsEngine(nullptr), 1);
@@ -81,7 +76,6 @@ protected:
     VqFreeFont(large);
     VqDoneViewport(viewport);
     VqDoneGraphicsEngine();
-    VqDoneHeap();
   }
 
   static XRect All() { return {{0, 0}, {W, H}}; }
@@ -191,7 +185,7 @@ protected:
 
   static constexpr int PoolBytes = 8 << 20;
   ConsoleCapture console;
-  std::vector<uint32_t> pool;
+  TestHeap heap{PoolBytes};
   std::vector<uint16_t> front, back;
   XViewport* viewport = nullptr;
   XBitmap* screen = nullptr;

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "test_heap.h"
 #include "vq_bsp_display.h"
 #include "vqextgfx.h"
 #include "vqgfx.h"
-#include "vqheap.h"
-#include "vqobject.h"
 
 namespace {
 
@@ -19,11 +18,7 @@ constexpr int W = 480, H = 272;
 
 class ViewportTest : public testing::Test {
 protected:
-  ViewportTest() : pool(PoolBytes / 4), front(W * H), back(W * H) {
-    VqInitHeap(0);
-    EXPECT_TRUE(VqAddHeapMemoryPool(pool.data(), PoolBytes));
-    VqBspDisplayInit(nullptr);
-  }
+  ViewportTest() : front(W * H), back(W * H) { VqBspDisplayInit(nullptr); }
   void SetUp() override {
     ASSERT_EQ(VqInitGraphicsEngine(nullptr), 1);
     viewport = VqInitViewport({W, H}, {{0, 0}, {W, H}}, 0, 255, front.data(),
@@ -34,7 +29,6 @@ protected:
   void TearDown() override {
     VqDoneViewport(viewport);
     VqDoneGraphicsEngine();
-    VqDoneHeap();
   }
   XGfxViewport* Gfx() {
     return reinterpret_cast<XGfxViewport*>(viewport->Handle);
@@ -46,7 +40,7 @@ protected:
 
   static constexpr int PoolBytes = 8 << 20;
   ConsoleCapture console;
-  std::vector<uint32_t> pool;
+  TestHeap heap{PoolBytes};
   std::vector<uint16_t> front, back;
   XViewport* viewport = nullptr;
 };

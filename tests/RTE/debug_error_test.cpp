@@ -1,11 +1,11 @@
 // Numbered error reports, module reports and the halting ones.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
+#include "death_test.h"
 #include "vqdebug.h"
 
 namespace {
@@ -99,29 +99,6 @@ TEST(ModuleReport, ErrorAndWarningGoOn) {
   VqReportWarning("Core", 7, "odd value 50%");
   EXPECT_EQ(console.Take(), "[ERROR in vqgfx:123] no surface\n"
                             "[WARNING in Core:7] odd value 50%\n");
-}
-
-// The console of a death test's child goes to its stderr, where the test
-// can see it.
-void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
-void PowerUpWithConsoleOnStderr() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
-}
-
-// A pattern that matches the text literally.
-std::string Literally(const std::string& aText) {
-  std::string pattern;
-  for (char c : aText) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
 }
 
 TEST(HaltingReportDeathTest, FatalErrorPrintsAndHalts) {

@@ -3,7 +3,7 @@
 // request. Without room for it the system stops with error 9.
 #include "decompress_fixture.h"
 
-#include "sim_soc.h"
+#include "death_test.h"
 
 namespace decompress_test {
 namespace {
@@ -59,18 +59,10 @@ TEST_F(BufferTest, TakesOneBlockOfItsSize) {
   EXPECT_EQ(freeBefore - freeAfter, 15612 + 4);
 }
 
-void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
 // A heap whose only pool is smaller than the buffer.
 void DecompressWithoutRoom() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
-  static uint32_t pool[8192 / 4];
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(pool, sizeof pool);
+  PowerUpWithConsoleOnStderr();
+  StartHeapForDeath<8192>();
   Words stream = Codes()(256)('x')(257).Finish();
   uint8_t out[1];
   VqDecompress(stream.data(), out, 0, 0, 1, (int)(4 * stream.size()));

@@ -2,7 +2,6 @@
 // numbers.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -11,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
+#include "death_test.h"
+#include "test_heap.h"
 #include "vq_bsp_clock.h"
 #include "vqextrte.h"
 #include "vqheap.h"
@@ -39,21 +40,16 @@ TEST(MemoryHooks, FillZeroMoveAndCopy) {
 
 TEST(MemoryHooks, AllocateAndFreeInTheHeap) {
   ConsoleCapture console;
-  alignas(4) static unsigned char pool[4096];
-  VqInitHeap(0);
-  ASSERT_TRUE(VqAddHeapMemoryPool(pool, sizeof(pool)));
-  void* block = VqAlloc(100);
-  ASSERT_NE(block, nullptr);
-  EXPECT_TRUE(VqIsHeapPtr(block));
-  int used = -1;
-  VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                nullptr, nullptr, nullptr);
-  EXPECT_EQ(used, 1);
-  VqFree(block);
-  VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                nullptr, nullptr, nullptr);
-  EXPECT_EQ(used, 0);
-  VqDoneHeap();
+  {
+    TestHeap heap{4096};
+    void* block = VqAlloc(100);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(VqIsHeapPtr(block));
+    EXPECT_EQ(UsedBlocks(), 1);
+    VqFree(block);
+    EXPECT_EQ(UsedBlocks(), 0);
+  }
+  // Nothing reported, closing the heap included.
   EXPECT_EQ(console.Take(), "");
 }
 
@@ -73,16 +69,10 @@ TEST(ConsoleHook, SendsLineFeedAsCarriageReturnAndLineFeed) {
   EXPECT_EQ(console.TakeRaw(), "a\r\nb\r\n\r\nc\r");
 }
 
-void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
 TEST(PanicHookDeathTest, PrintsAndStopsTheProcessor) {
   EXPECT_EXIT(
       {
-        sim::Config config;
-        config.console = ConsoleToStderr;
-        sim::PowerUp(config);
+        PowerUpWithConsoleOnStderr();
         VqPanic();
       },
       ::testing::ExitedWithCode(3), "\r\nPANIC: System halted\r\n");

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "console_capture.h"
+#include "death_test.h"
 #include "object_classes.h"
 #include "test_heap.h"
 #include "vqextrte.h"
@@ -78,33 +78,16 @@ protected:
   TestHeap heap{PoolWords * 4};
 };
 
-inline void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
 // For the body of a death test: a fresh board whose console goes to stderr
 // and a heap of its own.
 inline void PowerUpForDeath() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
+  PowerUpWithConsoleOnStderr();
   StartHeapForDeath<16 * 1024>();
 }
 
 inline void ExhaustHeap() {
   while (VqAlloc(4))
     ;
-}
-
-// What a halting report leaves on the console, as a death-test pattern.
-inline std::string HaltPattern(const std::string& aErrorLine) {
-  std::string pattern;
-  for (char c : aErrorLine) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "\r\n.*PANIC: System halted\r\n";
 }
 
 } // namespace object_test

@@ -80,8 +80,4 @@ protected:
   int resourcesAtStart = heap.resourcesAtStart;
 };
 
-inline void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
 } // namespace resource_test

@@ -3,7 +3,7 @@
 // the registry when they are collected.
 #include "resource_fixture.h"
 
-#include "sim_soc.h"
+#include "death_test.h"
 
 namespace resource_test {
 namespace {
@@ -111,12 +111,8 @@ TEST_F(ResourceTest, NoApplicableEntryLoadsNothing) {
 
 // Registers records into a heap that has no room left.
 void RegisterWithoutRoom() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
-  static uint32_t pool[2048 / 4];
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(pool, sizeof pool);
+  PowerUpWithConsoleOnStderr();
+  StartHeapForDeath<2048>();
   static _obj_XObject object;
   for (;;)
     VqRegisterResource(&object, &BitmapA);

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "console_capture.h"
+#include "death_test.h"
 #include "test_heap.h"
 #include "vqextrte.h"
 
@@ -32,37 +31,13 @@ protected:
   TestHeap heap{PoolWords * 4};
 };
 
-inline void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
 // For the body of a death test: a fresh SoC whose console goes to stderr
 // and a heap with no memory left.
 inline void PowerUpWithExhaustedHeap() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
+  PowerUpWithConsoleOnStderr();
   StartHeapForDeath<4 * 1024>();
   while (VqAlloc(4))
     ;
-}
-
-inline void PowerUpWithConsoleOnStderr() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
-}
-
-// What a halting report leaves on the console: the error line, the
-// documentation line and the panic message.
-inline std::string HaltPattern(const std::string& aErrorLine) {
-  std::string pattern;
-  for (char c : aErrorLine) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern + ".*PANIC: System halted\r\n";
 }
 
 } // namespace slot_test

@@ -196,7 +196,7 @@ TEST_P(ObserverDeathTest, NoMemoryForAnObserverHalts) {
         c.attach(SlotOf(x), subject.Object());
       },
       testing::ExitedWithCode(3),
-      HaltPattern("VEQA ERROR: code: " + std::to_string(c.code) + "\r\n"));
+      HaltPattern("VEQA ERROR: code: " + std::to_string(c.code)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -212,14 +212,14 @@ TEST(SignalDeathTest, NoMemoryForASignalHalts) {
         Actor x("x");
         VqPostSignal(SlotOf(x), nullptr);
       },
-      testing::ExitedWithCode(3), HaltPattern("VEQA ERROR: code: 4\r\n"));
+      testing::ExitedWithCode(3), HaltPattern("VEQA ERROR: code: 4"));
   EXPECT_EXIT(
       {
         PowerUpWithExhaustedHeap();
         Actor x("x");
         VqIdleSignal(SlotOf(x), nullptr);
       },
-      testing::ExitedWithCode(3), HaltPattern("VEQA ERROR: code: 4\r\n"));
+      testing::ExitedWithCode(3), HaltPattern("VEQA ERROR: code: 4"));
 }
 
 // Re-posting needs no memory, so it works on a full heap.
@@ -227,9 +227,7 @@ TEST(SignalDeathTest, RepostingOnAFullHeapNeedsNoMemory) {
   EXPECT_EXIT(
       {
         PowerUpWithConsoleOnStderr();
-        static uint32_t memory[1024];
-        VqInitHeap(0);
-        VqAddHeapMemoryPool(memory, sizeof(memory));
+        StartHeapForDeath<4 * 1024>();
         Actor x("x");
         Actor y("y");
         VqPostSignal(SlotOf(x), nullptr);
@@ -243,7 +241,7 @@ TEST(SignalDeathTest, RepostingOnAFullHeapNeedsNoMemory) {
         VqPostSignal(SlotOf(x), nullptr); // a fresh record: no memory
       },
       testing::ExitedWithCode(3),
-      "delivered\n" + HaltPattern("VEQA ERROR: code: 4\r\n"));
+      "delivered\n" + HaltPattern("VEQA ERROR: code: 4"));
 }
 
 } // namespace

@@ -175,10 +175,8 @@ class SetStringCharDeathTest : public ::testing::TestWithParam<BadIndex> {};
 TEST_P(SetStringCharDeathTest, ReportsErrorAndHalts) {
   EXPECT_EXIT(
       {
-        std::vector<unsigned char> heap(4096);
         PowerUpWithConsoleOnStderr();
-        VqInitHeap(0);
-        VqAddHeapMemoryPool(heap.data(), (int)heap.size());
+        StartHeapForDeath<4096>();
         VqSetStringChar(S(GetParam().text), GetParam().index, 'x');
       },
       ::testing::ExitedWithCode(3),

@@ -17,13 +17,6 @@ protected:
   }
   ~StringCollection() override { VqMaxStringCacheSize = 0x4000; }
 
-  int UsedBlocks() {
-    int used = 0;
-    VqGetHeapInfo(nullptr, nullptr, nullptr, &used, nullptr, nullptr, nullptr,
-                  nullptr, nullptr, nullptr);
-    return used;
-  }
-
   object_test::TestHolder root;
 };
 

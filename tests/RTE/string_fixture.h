@@ -2,7 +2,6 @@
 // built from literals, and the checks the string tests have in common.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
-#include "sim_soc.h"
+#include "death_test.h"
 #include "test_heap.h"
 #include "vqresource.h"
 #include "vqstring.h"
@@ -55,29 +54,6 @@ inline std::u16string Text(XString aString) {
 
 inline XChar Header(XString aString) {
   return aString[-1];
-}
-
-inline void ConsoleToStderr(char aChar, void*) {
-  fputc(aChar, stderr);
-}
-
-// In the child of a death test: console output goes to stderr where the
-// death test can match it.
-inline void PowerUpWithConsoleOnStderr() {
-  sim::Config config;
-  config.console = ConsoleToStderr;
-  sim::PowerUp(config);
-}
-
-// A pattern that matches the text literally.
-inline std::string Literally(const std::string& aText) {
-  std::string pattern;
-  for (char c : aText) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
 }
 
 } // namespace strings

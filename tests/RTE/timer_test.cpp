@@ -346,22 +346,19 @@ TEST(TimerDeathTest, NoMemoryForATimerHalts) {
         PowerUpWithExhaustedHeap();
         VqCreateTimer(Callback, 0);
       },
-      testing::ExitedWithCode(3), HaltPattern("VEQA ERROR: code: 1\r\n"));
+      testing::ExitedWithCode(3), HaltPattern("VEQA ERROR: code: 1"));
 }
 
 std::string NotInListLine(const void* aTimer) {
   char line[80];
-  snprintf(line, sizeof line,
-           "VEQA ERROR: code: 301, info1: %08X, info2: 0\r\n",
+  snprintf(line, sizeof line, "VEQA ERROR: code: 301, info1: %08X, info2: 0",
            (unsigned)(uintptr_t)aTimer);
   return line;
 }
 
 // The first destroy runs here, the second in the dying child.
 TEST(TimerDeathTest, DestroyingATimerTwiceHalts) {
-  static uint32_t memory[1024];
-  VqInitHeap(0);
-  ASSERT_TRUE(VqAddHeapMemoryPool(memory, sizeof(memory)));
+  TestHeap heap{4 * 1024};
   XTimer* timer = VqCreateTimer(Callback, 0);
   VqStartTimer(timer, 10, 10);
   VqDestroyTimer(timer);
@@ -371,7 +368,6 @@ TEST(TimerDeathTest, DestroyingATimerTwiceHalts) {
         VqDestroyTimer(timer);
       },
       testing::ExitedWithCode(3), HaltPattern(NotInListLine(timer)));
-  VqDoneHeap();
 }
 
 TEST(TimerDeathTest, DestroyingAForeignTimerHalts) {
