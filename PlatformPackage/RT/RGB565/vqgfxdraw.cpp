@@ -3,7 +3,13 @@
 // the destination surface. Nothing is drawn before the issue is flushed.
 #include "vqdebug.h"
 #include "vqgfx.h"
+#include "vqgfxdrawing.h"
 #include "vqgfxtasks.h"
+
+using vqdraw::AllEqual;
+using vqdraw::ColorMode;
+using vqdraw::PackColors;
+using vqdraw::XColors;
 
 namespace {
 
@@ -19,12 +25,6 @@ constexpr XOpErrors WarpErrors = {162, 346, 165, 129};
 constexpr int VQ_ERROR_WARP_TOO_LARGE = 189;
 constexpr int VQ_ERROR_WARP_WEIGHT = 166;
 
-struct XColors {
-  XUInt32 C[4];
-  bool Opaque;
-  bool Invisible;
-};
-
 } // namespace
 
 static int Max(int aA, int aB) {
@@ -39,40 +39,11 @@ static bool IsEmpty(const XRect& aRect) {
   return aRect.Point2.X <= aRect.Point1.X || aRect.Point2.Y <= aRect.Point1.Y;
 }
 
-static XUInt32 Pack(XColor aColor) {
-  return VqPackColor(aColor.Red, aColor.Green, aColor.Blue, aColor.Alpha);
-}
-
-static XColors PackColors(XColor aC1, XColor aC2, XColor aC3, XColor aC4) {
-  XColors colors{{Pack(aC1), Pack(aC2), Pack(aC3), Pack(aC4)}, true, true};
-  for (XUInt32 c : colors.C) {
-    colors.Opaque = colors.Opaque && (c >> 24) == 255;
-    colors.Invisible = colors.Invisible && (c >> 24) == 0;
-  }
-  return colors;
-}
-
-static bool AllEqual(const XColors& aColors) {
-  return aColors.C[0] == aColors.C[1] && aColors.C[1] == aColors.C[2] &&
-         aColors.C[2] == aColors.C[3];
-}
-
-static int GradientMode(const XColors& aColors) {
-  const XUInt32* c = aColors.C;
-  if ((c[0] == c[1] && c[3] == c[2]) || (c[0] == c[3] && c[1] == c[2]))
-    return VQ_TASK_LINEAR_GRADIENT;
-  return VQ_TASK_GRADIENT;
-}
-
-static int FillMode(const XColors& aColors) {
-  return AllEqual(aColors) ? VQ_TASK_SOLID : GradientMode(aColors);
-}
-
 // Copies, tiles and warps ignore equal opaque colours unless the source
 // is an alpha mask.
 static int SourceMode(const XColors& aColors, int aSrcFormat) {
   if (!AllEqual(aColors))
-    return GradientMode(aColors);
+    return ColorMode(aColors);
   if (aSrcFormat == VQ_PIXEL_FORMAT_ALPHA8 || (aColors.C[0] >> 24) < 255)
     return VQ_TASK_SOLID;
   return 0;
@@ -81,18 +52,7 @@ static int SourceMode(const XColors& aColors, int aSrcFormat) {
 // The destination frame, or null after reporting why it cannot be drawn.
 static XBitmapFrame* DstFrame(XBitmap* aDst, int aFrameNo,
                               const XOpErrors& aErrors) {
-  XBitmapFrame* frame = GetBitmapFrame(aDst, aFrameNo);
-  const int format = frame ? frame->Surface->Format : 0;
-  if (!frame ||
-      (format != VQ_PIXEL_FORMAT_SCREEN && format != VQ_PIXEL_FORMAT_NATIVE)) {
-    VqErrorPD(aErrors.Frame, aDst, aFrameNo);
-    return nullptr;
-  }
-  if (frame->Surface->Tag1) {
-    VqErrorPD(aErrors.ReadOnly, aDst, aFrameNo);
-    return nullptr;
-  }
-  return frame;
+  return vqdraw::DstFrame(aDst, aFrameNo, aErrors.Frame, aErrors.ReadOnly);
 }
 
 // The source frame with its pending drawing completed.
@@ -191,7 +151,7 @@ void VqFillRectangle(XBitmap* aDst, XInt32 aDstFrameNo, XRect aClipRect,
                              {}};
   CopyColors(data->Colors, colors);
   SetTask(task, VQ_TASKID_FILL_RECTANGLE,
-          VQ_TASK_ENTIRE_AREA | FillMode(colors) |
+          VQ_TASK_ENTIRE_AREA | ColorMode(colors) |
               (blend ? VQ_TASK_ALPHABLEND : 0),
           area, o, data);
   VqDoneIssue(frame->Surface);

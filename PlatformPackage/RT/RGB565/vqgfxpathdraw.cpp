@@ -4,6 +4,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
+#include "vqgfxdrawing.h"
 #include "vqgfxdriver.h"
 #include "vqgfxpath.h"
 #include "vqgfxtasks.h"
@@ -50,7 +51,7 @@ struct XPathTask {
   XRect DstRect;
   XPlacement Place;
   XRect Area; // frame coordinates, clipped
-  XUInt32 Colors[4];
+  vqdraw::XColors Colors;
   int Flags;
   XBool NonZero;
 };
@@ -60,25 +61,6 @@ constexpr XInt32 MaxListWords = 0x1FFFFFFF - 64;
 
 } // namespace
 
-static XUInt32 Pack(XColor aColor) {
-  return VqPackColor(aColor.Red, aColor.Green, aColor.Blue, aColor.Alpha);
-}
-
-static int ColorMode(const XUInt32* aColors) {
-  const XUInt32 tl = aColors[0], tr = aColors[1], br = aColors[2],
-                bl = aColors[3];
-  if (tl == tr && tr == br && br == bl) return VQ_TASK_SOLID;
-  if ((tl == tr && bl == br) || (tl == bl && tr == br))
-    return VQ_TASK_LINEAR_GRADIENT;
-  return VQ_TASK_GRADIENT;
-}
-
-static bool AreInvisible(const XUInt32* aColors) {
-  for (int i = 0; i < 4; i++)
-    if (aColors[i] >> 24) return false;
-  return true;
-}
-
 static XInt16 S16(XInt32 aValue) {
   return static_cast<XInt16>(aValue);
 }
@@ -86,18 +68,7 @@ static XInt16 S16(XInt32 aValue) {
 // The destination frame, or null after reporting why it cannot be drawn.
 static XBitmapFrame* DstFrame(XBitmap* aDst, XInt32 aFrameNo,
                               const XPathOpErrors& aErrors) {
-  XBitmapFrame* frame = GetBitmapFrame(aDst, aFrameNo);
-  const int format = frame ? frame->Surface->Format : 0;
-  if (!frame ||
-      (format != VQ_PIXEL_FORMAT_SCREEN && format != VQ_PIXEL_FORMAT_NATIVE)) {
-    VqErrorPD(aErrors.Frame, aDst, aFrameNo);
-    return nullptr;
-  }
-  if (frame->Surface->Tag1) {
-    VqErrorPD(aErrors.ReadOnly, aDst, aFrameNo);
-    return nullptr;
-  }
-  return frame;
+  return vqdraw::DstFrame(aDst, aFrameNo, aErrors.Frame, aErrors.ReadOnly);
 }
 
 // The bounds are refreshed; false for no path or one without edges.
@@ -204,7 +175,7 @@ static XFillPolygonData* WriteHeader(XIssue* aIssue, const XPathTask& aTask) {
   data->NonZero = aTask.NonZero ? 1 : 0;
   data->Reserved = 0;
   for (int i = 0; i < 4; i++)
-    data->Colors[i] = aTask.Colors[i];
+    data->Colors[i] = aTask.Colors.C[i];
   return data;
 }
 
@@ -250,8 +221,7 @@ static void RecordPathTask(XPathTask* aTask, const XRect& aClipRect,
       VqIntersectRect(VqIntersectRect(placed, aClipRect), aTask->DstRect),
       frameRect);
   const bool blend = aTask->Flags & VQ_TASK_ALPHABLEND;
-  if (VqIsRectEmpty(aTask->Area) || (blend && AreInvisible(aTask->Colors)))
-    return;
+  if (VqIsRectEmpty(aTask->Area) || (blend && aTask->Colors.Invisible)) return;
 
   XSurface* surface = aTask->Frame->Surface;
   XIssue* issue = OpenIssue(*aTask);
@@ -286,11 +256,9 @@ static void InitPathTask(XPathTask* aTask, XBitmap* aDst, XBitmapFrame* aFrame,
   aTask->Errors = &aErrors;
   aTask->DstRect = aDstRect;
   aTask->Place = PlacePath(aDstRect, aFlipY, aOffset);
-  aTask->Colors[0] = Pack(aColorTL);
-  aTask->Colors[1] = Pack(aColorTR);
-  aTask->Colors[2] = Pack(aColorBR);
-  aTask->Colors[3] = Pack(aColorBL);
-  aTask->Flags = ColorMode(aTask->Colors) | (aBlend ? VQ_TASK_ALPHABLEND : 0) |
+  aTask->Colors = vqdraw::PackColors(aColorTL, aColorTR, aColorBR, aColorBL);
+  aTask->Flags = vqdraw::ColorMode(aTask->Colors) |
+                 (aBlend ? VQ_TASK_ALPHABLEND : 0) |
                  (aAntialiased ? VQ_TASK_HIGH_QUALITY : 0);
   aTask->NonZero = 0;
 }

@@ -4,6 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqgfx.h"
+#include "vqgfxdrawing.h"
 #include "vqgfxtasks.h"
 #include "vqgfxtextwalk.h"
 
@@ -31,7 +32,7 @@ struct XTextDrawing {
   XRect Rect;         // destination rectangle in frame coordinates
   XPoint Src;
   XInt32 Orientation;
-  XUInt32 Colors[4];
+  vqdraw::XColors Colors;
   XInt16 Flags;
 };
 
@@ -122,25 +123,6 @@ static void PenRangeOf(const XTextSpace& aSpace, XRect aArea, XInt32* aFirst,
   }
 }
 
-static XUInt32 Pack(XColor aColor) {
-  return VqPackColor(aColor.Red, aColor.Green, aColor.Blue, aColor.Alpha);
-}
-
-static int ColorMode(const XUInt32* aColors) {
-  const XUInt32 tl = aColors[0], tr = aColors[1], br = aColors[2],
-                bl = aColors[3];
-  if (tl == tr && tr == br && br == bl) return VQ_TASK_SOLID;
-  if ((tl == tr && bl == br) || (tl == bl && tr == br))
-    return VQ_TASK_LINEAR_GRADIENT;
-  return VQ_TASK_GRADIENT;
-}
-
-static bool AreInvisible(const XUInt32* aColors) {
-  for (int i = 0; i < 4; i++)
-    if (aColors[i] >> 24) return false;
-  return true;
-}
-
 static XInt16 Short(XInt32 aValue) {
   return static_cast<XInt16>(aValue);
 }
@@ -178,7 +160,7 @@ static bool StartRun(const XTextDrawing& aText, const XPenWalk& aWalk,
   data->NoOfGlyphs = 0;
   data->Orientation = Short(aText.Orientation);
   for (int i = 0; i < 4; i++)
-    data->Colors[i] = aText.Colors[i];
+    data->Colors[i] = aText.Colors.C[i];
   aRun->Left = aGlyph.Pen + aGlyph.Kerning + aGlyph.Glyph->OriginX;
   aRun->Right = aRun->Left;
   return true;
@@ -264,16 +246,8 @@ void VqDrawText(XBitmap* aDst, XFont* aFont, const XChar* aString,
                 XInt32 aOrientation, XColor aColorTL, XColor aColorTR,
                 XColor aColorBR, XColor aColorBL, XBool aBlend) {
   if (IsEmptyString(aString, aCount)) return;
-  XBitmapFrame* frame = GetBitmapFrame(aDst, aDstFrameNo);
-  if (!frame || (frame->Surface->Format != VQ_PIXEL_FORMAT_SCREEN &&
-                 frame->Surface->Format != VQ_PIXEL_FORMAT_NATIVE)) {
-    VqErrorPD(167, aDst, aDstFrameNo);
-    return;
-  }
-  if (frame->Surface->Tag1) {
-    VqErrorPD(348, aDst, aDstFrameNo);
-    return;
-  }
+  XBitmapFrame* frame = vqdraw::DstFrame(aDst, aDstFrameNo, 167, 348);
+  if (!frame) return;
   if (!aFont) {
     VqErrorPD(168, aDst, aDstFrameNo);
     return;
@@ -293,13 +267,10 @@ void VqDrawText(XBitmap* aDst, XFont* aFont, const XChar* aString,
                             aFont->Descent + 1);
   text.Area =
       Intersect(Intersect(Intersect(aDstRect, aClipRect), frameRect), band);
-  text.Colors[0] = Pack(aColorTL);
-  text.Colors[1] = Pack(aColorTR);
-  text.Colors[2] = Pack(aColorBR);
-  text.Colors[3] = Pack(aColorBL);
-  if (IsEmptyRect(text.Area) || (aBlend && AreInvisible(text.Colors))) return;
+  text.Colors = vqdraw::PackColors(aColorTL, aColorTR, aColorBR, aColorBL);
+  if (IsEmptyRect(text.Area) || (aBlend && text.Colors.Invisible)) return;
   PenRangeOf(text.Space, text.Area, &text.First, &text.Last);
-  text.Flags = static_cast<XInt16>(ColorMode(text.Colors) |
+  text.Flags = static_cast<XInt16>(vqdraw::ColorMode(text.Colors) |
                                    (aBlend ? VQ_TASK_ALPHABLEND : 0));
 
   XPenWalk walk = StartWalk(aFont, aString, aCount);
