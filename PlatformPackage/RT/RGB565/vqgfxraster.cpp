@@ -2,6 +2,8 @@
 // crossings in 1/16 pixel are collected in quarter-pixel cells, then one
 // sweep turns the running winding state into coverage. With anti-aliasing
 // four sub-scanlines and four quarters give 4 x 4 samples per pixel.
+// The edges are filed once by the row they start in, so that a row visits
+// only the edges that can cross it.
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxdriver.h"
@@ -10,12 +12,26 @@
 
 namespace {
 
+// An edge as given in the list, not reoriented: its crossings round as
+// the list's direction makes them round.
+struct Edge {
+  XInt32 X0, Y0, X1, Y1;
+};
+
 struct Raster {
   XInt32 Width;
   // One byte per quarter pixel (signed sums, or masks of the four
   // sub-scanlines), or for even-odd without anti-aliasing one byte per
   // pixel with a bit per quarter.
   XUInt8* Cells;
+  Edge* Edges;
+  // Per row, 1 + the first edge filed there (0: none); per edge, 1 + the
+  // next edge filed in the same row.
+  XInt32* RowFirst;
+  XInt32* Next;
+  // The edges filed in the rows so far that may still cross a row.
+  XInt32* Active;
+  XInt32 ActiveCount;
 };
 
 // First and last pixel written by a row.
@@ -43,71 +59,113 @@ static XInt32 CrossingX(XInt32 aX0, XInt32 aY0, XInt32 aX1, XInt32 aY1,
   return aX0 + (XInt32)((long long)t * dx / dy);
 }
 
-// Collects the crossings of one row into the cells; returns the range of
+// Edges that can cross a sub-scanline; horizontal ones never do.
+static int CountEdges(const XInt32* aEdges) {
+  int edges = 0;
+  for (const XInt32* p = aEdges; *p > 0;) {
+    XInt32 count = *p++;
+    for (XInt32 i = 0; i < count; i++)
+      edges += p[i * 2 + 1] != p[i * 2 + 3];
+    p += (count + 1) * 2;
+  }
+  return edges;
+}
+
+// First sub-scanline of row 0.
+static XInt32 FirstSubLine(XInt32 aOriginY, XBool aAntialiased) {
+  return aOriginY + (aAntialiased ? 0 : 8);
+}
+
+// Files each edge that reaches the rows by the row where its top lies, or
+// row 0 for edges starting above. A row's first sub-scanline lies 16 below
+// the previous one's, so an edge is never crossed before its row.
+static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aFirstY,
+                      XInt32 aHeight) {
+  XInt32 filed = 0;
+  for (const XInt32* p = aEdges; *p > 0;) {
+    XInt32 count = *p++;
+    for (XInt32 i = 0; i < count; i++, p += 2) {
+      Edge edge = {p[0], p[1], p[2], p[3]};
+      if (edge.Y0 == edge.Y1) continue;
+      XInt32 top = edge.Y0 < edge.Y1 ? edge.Y0 : edge.Y1;
+      XInt32 bottom = edge.Y0 < edge.Y1 ? edge.Y1 : edge.Y0;
+      if (bottom <= aFirstY) continue;
+      long long row = top <= aFirstY ? 0 : ((long long)top - aFirstY) >> 4;
+      if (row >= aHeight) continue;
+      aRaster->Edges[filed] = edge;
+      aRaster->Next[filed] = aRaster->RowFirst[row];
+      aRaster->RowFirst[row] = ++filed;
+    }
+    p += 2;
+  }
+}
+
+// Adds the edges filed in row aRow to the active ones.
+static void ActivateRow(Raster* aRaster, XInt32 aRow) {
+  for (XInt32 e = aRaster->RowFirst[aRow]; e; e = aRaster->Next[e - 1])
+    aRaster->Active[aRaster->ActiveCount++] = e - 1;
+}
+
+// Collects the crossings of row aRow into the cells; returns the range of
 // touched pixels (empty when Last < First) and the winding state at x = 0
 // in aState.
 template <bool Aa, bool NonZero>
-static Span CollectCrossings(const Raster& aRaster, const XInt32* aEdges,
-                             XInt32 aOriginX, XInt32 aOriginY, XInt32* aState) {
+static Span CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginX,
+                             XInt32 aOriginY, XInt32* aState) {
   int subLines = Aa ? 4 : 1;
-  XInt32 firstY = aOriginY + (Aa ? 0 : 8);
+  XInt32 firstY = FirstSubLine(aOriginY, Aa);
   XInt32 lastY = firstY + (subLines - 1) * 4;
-  XInt32 limit = aRaster.Width * 16;
-  XInt8* sums = (XInt8*)aRaster.Cells;
-  XUInt8* bits = aRaster.Cells;
-  Span touched = {aRaster.Width, -1};
+  XInt32 limit = aRaster->Width * 16;
+  XInt8* sums = (XInt8*)aRaster->Cells;
+  XUInt8* bits = aRaster->Cells;
+  Span touched = {aRaster->Width, -1};
   XInt32 state = 0;
 
-  for (const XInt32* p = aEdges; *p > 0;) {
-    XInt32 count = *p++;
-    const XInt32* points = p;
-    const XInt32* last = p + count * 2; // end of the last segment's start
-    p += (count + 1) * 2;
-    for (; points < last; points += 2) {
-      // Runs of points wholly above or wholly below the sub-scanlines
-      // cross nothing: skip them comparing one y per point.
-      if (points[1] <= firstY) {
-        while (points < last && points[3] <= firstY)
-          points += 2;
-      } else if (points[1] > lastY) {
-        while (points < last && points[3] > lastY)
-          points += 2;
-      }
-      if (points >= last) break;
-      XInt32 x0 = points[0], y0 = points[1], x1 = points[2], y1 = points[3];
-      XInt32 top = y0 < y1 ? y0 : y1, bottom = y0 < y1 ? y1 : y0;
-      // Crossed by a sub-scanline ys when top <= ys < bottom: an edge
-      // starting on a sub-scanline counts there, one ending on it does not,
-      // so a pixel-aligned rectangle covers exactly its rows.
-      if (bottom <= firstY || top > lastY) continue;
-      int dir = y0 < y1 ? 1 : -1;
-      for (int k = 0; k < subLines; k++) {
-        XInt32 ys = firstY + k * 4;
-        if (!(top <= ys && ys < bottom)) continue;
-        XInt32 x = CrossingX(x0, y0, x1, y1, ys) - aOriginX;
-        if (x >= limit) continue;
-        if (x < 0) {
-          // Left of the area: only the state the row starts with.
-          if (NonZero)
-            state += dir;
-          else if (Aa)
-            state ^= 1 << k;
-          else
-            state ^= 1;
-          continue;
-        }
-        XInt32 cell = x >> 2, pixel = cell >> 2;
+  ActivateRow(aRaster, aRow);
+  XInt32* active = aRaster->Active;
+  XInt32 count = aRaster->ActiveCount;
+  for (XInt32 i = 0; i < count; i++) {
+    const Edge& edge = aRaster->Edges[active[i]];
+    XInt32 x0 = edge.X0, y0 = edge.Y0, x1 = edge.X1, y1 = edge.Y1;
+    XInt32 top = y0 < y1 ? y0 : y1, bottom = y0 < y1 ? y1 : y0;
+    if (bottom <= firstY) {
+      // Ended above this row, so above every later one: the last active
+      // edge takes its place and is looked at next.
+      active[i--] = active[--count];
+      continue;
+    }
+    // Crossed by a sub-scanline ys when top <= ys < bottom: an edge
+    // starting on a sub-scanline counts there, one ending on it does not,
+    // so a pixel-aligned rectangle covers exactly its rows.
+    if (top > lastY) continue;
+    int dir = y0 < y1 ? 1 : -1;
+    for (int k = 0; k < subLines; k++) {
+      XInt32 ys = firstY + k * 4;
+      if (!(top <= ys && ys < bottom)) continue;
+      XInt32 x = CrossingX(x0, y0, x1, y1, ys) - aOriginX;
+      if (x >= limit) continue;
+      if (x < 0) {
+        // Left of the area: only the state the row starts with.
         if (NonZero)
-          sums[cell] = (XInt8)(sums[cell] + dir);
+          state += dir;
         else if (Aa)
-          bits[cell] ^= (XUInt8)(1 << k);
+          state ^= 1 << k;
         else
-          bits[pixel] ^= (XUInt8)(1 << (cell & 3));
-        if (pixel < touched.First) touched.First = pixel;
-        if (pixel > touched.Last) touched.Last = pixel;
+          state ^= 1;
+        continue;
       }
+      XInt32 cell = x >> 2, pixel = cell >> 2;
+      if (NonZero)
+        sums[cell] = (XInt8)(sums[cell] + dir);
+      else if (Aa)
+        bits[cell] ^= (XUInt8)(1 << k);
+      else
+        bits[pixel] ^= (XUInt8)(1 << (cell & 3));
+      if (pixel < touched.First) touched.First = pixel;
+      if (pixel > touched.Last) touched.Last = pixel;
     }
   }
+  aRaster->ActiveCount = count;
   *aState = state;
   return touched;
 }
@@ -171,6 +229,30 @@ static XBool CellsEmpty(const Raster& aRaster, XInt32 aPixel) {
   return !word;
 }
 
+// Two neighbouring pixels tested at once.
+template <bool Aa, bool NonZero>
+static XBool PairEmpty(const Raster& aRaster, XInt32 aPixel) {
+  if constexpr (!NonZero && !Aa) {
+    XUInt16 half;
+    __builtin_memcpy(&half, &aRaster.Cells[aPixel], 2);
+    return !half;
+  }
+  XUInt32 words[2];
+  __builtin_memcpy(words, &aRaster.Cells[aPixel * 4], 8);
+  return !(words[0] | words[1]);
+}
+
+// The first pixel from aPixel on with crossings, aLast + 1 when none; the
+// gaps between a stroke's sides are stepped over two pixels at a time.
+template <bool Aa, bool NonZero>
+static XInt32 NextCrossed(const Raster& aRaster, XInt32 aPixel, XInt32 aLast) {
+  while (aPixel < aLast && PairEmpty<Aa, NonZero>(aRaster, aPixel))
+    aPixel += 2;
+  while (aPixel <= aLast && CellsEmpty<Aa, NonZero>(aRaster, aPixel))
+    aPixel++;
+  return aPixel;
+}
+
 static void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo, XInt32 aValue,
                      Span* aWritten) {
   if (aFrom >= aTo || !aValue) return;
@@ -182,17 +264,20 @@ static void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo, XInt32 aValue,
 // One row of coverage into aRow[0 .. width); untouched pixels keep their
 // value. Returns the written pixels (empty when Last < First).
 template <bool Aa, bool NonZero>
-static Span RasterRow(const Raster& aRaster, const XInt32* aEdges,
-                      XInt32 aOriginX, XInt32 aOriginY, XUInt8* aRow) {
+static Span RasterRow(Raster* aRaster, XInt32 aRowIndex, XInt32 aOriginX,
+                      XInt32 aOriginY, XUInt8* aRow) {
   XInt32 state;
-  Span touched = CollectCrossings<Aa, NonZero>(aRaster, aEdges, aOriginX,
+  Span touched = CollectCrossings<Aa, NonZero>(aRaster, aRowIndex, aOriginX,
                                                aOriginY, &state);
-  Span written = {aRaster.Width, -1};
+  const Raster& raster = *aRaster;
+  Span written = {raster.Width, -1};
   XInt32 runStart = 0;
-  for (XInt32 px = touched.First; px <= touched.Last; px++) {
-    if (CellsEmpty<Aa, NonZero>(aRaster, px)) continue;
+  for (XInt32 px =
+           NextCrossed<Aa, NonZero>(raster, touched.First, touched.Last);
+       px <= touched.Last;
+       px = NextCrossed<Aa, NonZero>(raster, px + 1, touched.Last)) {
     WriteRun(aRow, runStart, px, RunValue<Aa, NonZero>(state), &written);
-    XInt32 value = PixelValue<Aa, NonZero>(aRaster, px, &state);
+    XInt32 value = PixelValue<Aa, NonZero>(raster, px, &state);
     if (value) {
       aRow[px] = (XUInt8)value;
       if (px < written.First) written.First = px;
@@ -200,12 +285,12 @@ static Span RasterRow(const Raster& aRaster, const XInt32* aEdges,
     }
     runStart = px + 1;
   }
-  WriteRun(aRow, runStart, aRaster.Width, RunValue<Aa, NonZero>(state),
+  WriteRun(aRow, runStart, raster.Width, RunValue<Aa, NonZero>(state),
            &written);
   return written;
 }
 
-typedef Span (*XRowRasteriser)(const Raster& aRaster, const XInt32* aEdges,
+typedef Span (*XRowRasteriser)(Raster* aRaster, XInt32 aRowIndex,
                                XInt32 aOriginX, XInt32 aOriginY, XUInt8* aRow);
 
 // One instance per rule, so that the inner loops test no flags.
@@ -213,6 +298,25 @@ static XRowRasteriser RowRasteriser(XBool aAntialiased, XBool aNonZero) {
   if (aAntialiased)
     return aNonZero ? RasterRow<true, true> : RasterRow<true, false>;
   return aNonZero ? RasterRow<false, true> : RasterRow<false, false>;
+}
+
+// Bytes of the edge tables, kept in front of the cells so that they stay
+// word aligned.
+static int TableBytes(int aEdgeCount, XInt32 aHeight) {
+  return aEdgeCount * (int)(sizeof(Edge) + 2 * sizeof(XInt32)) +
+         aHeight * (int)sizeof(XInt32);
+}
+
+static Raster LayOutRaster(XUInt8* aScratch, XInt32 aWidth, int aEdgeCount,
+                           XInt32 aHeight) {
+  Raster raster = {};
+  raster.Width = aWidth;
+  raster.Edges = (Edge*)aScratch;
+  raster.Next = (XInt32*)(raster.Edges + aEdgeCount);
+  raster.Active = raster.Next + aEdgeCount;
+  raster.RowFirst = raster.Active + aEdgeCount;
+  raster.Cells = (XUInt8*)(raster.RowFirst + aHeight);
+  return raster;
 }
 
 static XUInt8* AllocScratch(int aSize, int aErrorCode) {
@@ -235,11 +339,14 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
                           XInt32 aGradientY, XCopyWorker aWorker) {
   if (aWidth <= 0 || aHeight <= 0 || !aEdges) return;
   int cellBytes = CellBytes(aWidth, aAntialiased, aNonZero);
-  XUInt8* buffer = AllocScratch(cellBytes + aWidth, 16);
+  int edgeCount = CountEdges(aEdges);
+  XUInt8* buffer =
+      AllocScratch(TableBytes(edgeCount, aHeight) + cellBytes + aWidth, 16);
   if (!buffer) return;
-  Raster raster = {aWidth, buffer};
+  Raster raster = LayOutRaster(buffer, aWidth, edgeCount, aHeight);
+  FileEdges(&raster, aEdges, FirstSubLine(aY * 16, aAntialiased), aHeight);
   XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero);
-  XUInt8* coverage = buffer + cellBytes;
+  XUInt8* coverage = raster.Cells + cellBytes;
   XSurfaceMemory source = {};
   source.Pitch1X = 1;
   source.Pitch1Y = aWidth;
@@ -247,7 +354,7 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
   vqgfx::RowGradient gradient(aGradient, aGradientX, aGradientY);
 
   for (XInt32 row = 0; row < aHeight; row++) {
-    Span span = rasterRow(raster, aEdges, aX * 16, (aY + row) * 16, coverage);
+    Span span = rasterRow(&raster, row, aX * 16, (aY + row) * 16, coverage);
     if (span.First <= span.Last) {
       XInt32 count = span.Last - span.First + 1;
       aDst->Pixel1 = (XUInt8*)dst1 + (aX + span.First) * aDst->Pitch1X +
@@ -267,13 +374,17 @@ void VqRasterAlpha8Polygon(XSurfaceMemory* aDst, const XInt32* aEdges,
                            XInt32 aOriginX, XInt32 aOriginY, XBool aAntialiased,
                            XBool aNonZero) {
   if (aWidth <= 0 || aHeight <= 0 || !aEdges) return;
-  XUInt8* cells = AllocScratch(CellBytes(aWidth, aAntialiased, aNonZero), 15);
-  if (!cells) return;
-  Raster raster = {aWidth, cells};
+  int edgeCount = CountEdges(aEdges);
+  XUInt8* scratch = AllocScratch(TableBytes(edgeCount, aHeight) +
+                                     CellBytes(aWidth, aAntialiased, aNonZero),
+                                 15);
+  if (!scratch) return;
+  Raster raster = LayOutRaster(scratch, aWidth, edgeCount, aHeight);
+  FileEdges(&raster, aEdges, FirstSubLine(aOriginY, aAntialiased), aHeight);
   XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero);
   XUInt8* first = (XUInt8*)aDst->Pixel1 + aX * aDst->Pitch1X;
   for (XInt32 row = 0; row < aHeight; row++)
-    rasterRow(raster, aEdges, aOriginX, aOriginY + row * 16,
+    rasterRow(&raster, row, aOriginX, aOriginY + row * 16,
               first + (aY + row) * aDst->Pitch1Y);
-  VqFree(cells);
+  VqFree(scratch);
 }
