@@ -33,16 +33,6 @@ uint64_t NextEventNs() {
   return frame < pxp ? frame : pxp;
 }
 
-uint32_t Mask() {
-  uint32_t primask;
-  asm volatile("mrs %0, primask\n\tcpsid i" : "=r"(primask)::"memory");
-  return primask;
-}
-
-void Restore(uint32_t aPrimask) {
-  asm volatile("msr primask, %0" ::"r"(aPrimask) : "memory");
-}
-
 bool TickInterrupts() {
   const uint32_t wanted = SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk;
   return (SysTick->CTRL & wanted) == wanted;
@@ -65,9 +55,9 @@ namespace mps2 {
 // completion flag goes up after the last pixel, and the interrupts are
 // raised after that. A caller's own mask is kept.
 void DeliverDeviceEvents() {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   if (Delivering) {
-    Restore(primask);
+    mps2::RestoreInterrupts(primask);
     return;
   }
   Delivering = true;
@@ -82,20 +72,20 @@ void DeliverDeviceEvents() {
       if (frame <= pxp) {
         soc::ElcdifFrameEnd();
       } else {
-        Restore(primask);
+        mps2::RestoreInterrupts(primask);
         soc::PxpComplete();
-        Mask();
+        mps2::MaskInterrupts();
       }
     }
   }
   if (soc::ElcdifInterruptPending()) RaiseInterrupt(LCDIF_IRQn);
   if (soc::PxpInterruptPending()) RaiseInterrupt(PXP_IRQn);
   Delivering = false;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
 }
 
 void ArmForDeviceEvents(bool aLookAgain) {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   const uint64_t event = NextEventNs();
   const bool lookAgain = aLookAgain && PXP->enabled;
   // A delivery's caller arms once it is over: a wake-up for an event that
@@ -118,7 +108,7 @@ void ArmForDeviceEvents(bool aLookAgain) {
     ArmedEventNs = event;
     ArmedWakeNs = now + uint64_t(cycles) * NsPerCycle;
   }
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
 }
 
 bool ArmedForNextDeviceEvent() {

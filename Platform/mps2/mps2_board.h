@@ -44,4 +44,15 @@ inline volatile uint32_t& Register(uintptr_t aAddress) {
   return *reinterpret_cast<volatile uint32_t*>(aAddress);
 }
 
+// Masks interrupts and returns the mask as it was, for RestoreInterrupts.
+inline uint32_t MaskInterrupts() {
+  uint32_t primask;
+  asm volatile("mrs %0, primask\n\tcpsid i" : "=r"(primask)::"memory");
+  return primask;
+}
+
+inline void RestoreInterrupts(uint32_t aPrimask) {
+  asm volatile("msr primask, %0" ::"r"(aPrimask) : "memory");
+}
+
 } // namespace mps2

@@ -10,6 +10,7 @@
 #include "soc_pxp.h"
 #include "soc_snvs.h"
 #include "soc_time.h"
+#include "wake_timer.h"
 
 #ifndef MPS2_DEFAULT_DURATION_MS
 #define MPS2_DEFAULT_DURATION_MS 0
@@ -44,6 +45,7 @@ void PowerUp() {
   soc::TouchPanelReset(LPI2C1);
   soc::ElcdifReset();
   soc::PxpReset();
+  ResetWakeTimer();
 }
 
 } // namespace mps2

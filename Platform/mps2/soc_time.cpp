@@ -55,8 +55,7 @@ namespace soc {
 
 uint64_t NowNs() {
   // Masked, so the tick's interrupt cannot change the counts half-read.
-  uint32_t primask;
-  asm volatile("mrs %0, primask\n\tcpsid i" : "=r"(primask)::"memory");
+  const uint32_t primask = mps2::MaskInterrupts();
 
   uint64_t cycles = TickCycles;
   const uint32_t reload = SysTick->LOAD;
@@ -73,7 +72,7 @@ uint64_t NowNs() {
   if (ns < LatestNs) ns = LatestNs;
   LatestNs = ns;
 
-  asm volatile("msr primask, %0" ::"r"(primask) : "memory");
+  mps2::RestoreInterrupts(primask);
   return ns;
 }
 

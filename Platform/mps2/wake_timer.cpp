@@ -39,13 +39,18 @@ volatile bool Sleeping;
 
 namespace mps2 {
 
+void ResetWakeTimer() {
+  DisarmWakeTimer();
+  Sleeping = false;
+  *reinterpret_cast<volatile uint8_t*>(NvicIprAddress + DualTimerIrq) =
+      BelowTheFirmware;
+}
+
 void ArmWakeTimer(uint32_t aCycles) {
   Counter& counter = WakeCounter();
   counter.CONTROL = 0;
   counter.INTCLR = 1;
   counter.LOAD = aCycles ? aCycles : 1;
-  *reinterpret_cast<volatile uint8_t*>(NvicIprAddress + DualTimerIrq) =
-      BelowTheFirmware;
   Register(NvicIserAddress) = 1u << DualTimerIrq;
   Armed = true;
   counter.CONTROL = Enable | InterruptEnable | Size32 | OneShot;

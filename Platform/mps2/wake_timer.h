@@ -7,6 +7,9 @@
 
 namespace mps2 {
 
+// Stopped, with its interrupt's priority set; at power-up.
+void ResetWakeTimer();
+
 // Raises the timer's interrupt `aCycles` core clock cycles from now (at
 // least one); an armed timer is started over.
 void ArmWakeTimer(uint32_t aCycles);

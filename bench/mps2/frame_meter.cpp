@@ -3,6 +3,7 @@
 // (see CMakeLists.txt): each call by another object file comes here first.
 #include "frame_meter.h"
 
+#include "mps2_board.h"
 #include "soc_host.h"
 
 namespace {
@@ -12,16 +13,6 @@ volatile uint64_t WorkSumNs;
 volatile uint64_t ModelSumNs;
 volatile bool Idle;
 volatile int ModelDepth; // model code may call model code
-
-uint32_t Mask() {
-  uint32_t primask;
-  asm volatile("mrs %0, primask\n\tcpsid i" : "=r"(primask)::"memory");
-  return primask;
-}
-
-void Restore(uint32_t aPrimask) {
-  asm volatile("msr primask, %0" ::"r"(aPrimask) : "memory");
-}
 
 // Books the time since the last change to the state it was spent in.
 void Account() {
@@ -36,24 +27,24 @@ void Account() {
 }
 
 void SetIdle(bool aIdle) {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   Account();
   Idle = aIdle;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
 }
 
 void EnterModel() {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   Account();
   ModelDepth = ModelDepth + 1;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
 }
 
 void LeaveModel() {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   Account();
   ModelDepth = ModelDepth - 1;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
 }
 
 } // namespace
@@ -61,26 +52,26 @@ void LeaveModel() {
 namespace frame_meter {
 
 void Start() {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   SinceNs = soc::NowNs();
   WorkSumNs = 0;
   ModelSumNs = 0;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
 }
 
 uint64_t WorkNs() {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   Account();
   const uint64_t work = WorkSumNs;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
   return work;
 }
 
 uint64_t ModelNs() {
-  const uint32_t primask = Mask();
+  const uint32_t primask = mps2::MaskInterrupts();
   Account();
   const uint64_t model = ModelSumNs;
-  Restore(primask);
+  mps2::RestoreInterrupts(primask);
   return model;
 }
 
