@@ -7,32 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_input.h"
+#include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqgfxbidi.h"
 #include "vqheap.h"
 
-namespace {
-
-void Discard(char, void*) {}
-
-void Require(bool aCondition) {
-  if (!aCondition) __builtin_trap();
-}
-
-std::vector<unsigned char>& Heap() {
-  static std::vector<unsigned char> heap(1 << 22);
-  return heap;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sim::Config config;
-  config.console = Discard;
-  sim::PowerUp(config);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  StartFuzzBoard(1 << 22);
   return 0;
 }
 

@@ -7,23 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_input.h"
+#include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqheap.h"
 #include "vqstring.h"
 
 namespace {
-
-void Discard(char, void*) {}
-
-void Require(bool aCondition) {
-  if (!aCondition) __builtin_trap();
-}
-
-std::vector<unsigned char>& Heap() {
-  static std::vector<unsigned char> heap(1 << 20);
-  return heap;
-}
 
 void Parse(XString aString, int aRadix) {
   XInt32 signedValue = VqStringParseInt32(aString, -12345, aRadix);
@@ -37,11 +26,7 @@ void Parse(XString aString, int aRadix) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sim::Config config;
-  config.console = Discard;
-  sim::PowerUp(config);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  StartFuzzBoard(1 << 20);
   return 0;
 }
 

@@ -7,31 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqheap.h"
 #include "vqstring.h"
 
-namespace {
-
-void Discard(char, void*) {}
-
-void Require(bool aCondition) {
-  if (!aCondition) __builtin_trap();
-}
-
-std::vector<unsigned char>& Heap() {
-  static std::vector<unsigned char> heap(1 << 20);
-  return heap;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sim::Config config;
-  config.console = Discard;
-  sim::PowerUp(config);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  StartFuzzBoard(1 << 20);
   return 0;
 }
 

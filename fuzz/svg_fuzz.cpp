@@ -7,24 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_input.h"
+#include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqgfxpath.h"
 #include "vqheap.h"
 #include "vqobject.h"
 
 namespace {
-
-void Discard(char, void*) {}
-
-void Require(bool aCondition) {
-  if (!aCondition) __builtin_trap();
-}
-
-std::vector<unsigned char>& Heap() {
-  static std::vector<unsigned char> heap(8 << 20);
-  return heap;
-}
 
 // Each buffer ends with a guard word that must survive.
 void CheckFill(XPath* aPath) {
@@ -50,11 +39,7 @@ void CheckStroke(XPath* aPath, XFloat aWidth, XInt32 aStyle) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sim::Config config;
-  config.console = Discard;
-  sim::PowerUp(config);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(Heap().data(), (int)Heap().size());
+  StartFuzzBoard(8 << 20);
   return 0;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TempixRes.h"
-#include "fuzz_input.h"
+#include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqgfx.h"
 #include "vqgfxattrtext.h"
@@ -21,17 +21,6 @@
 #include "vqstring.h"
 
 namespace {
-
-void Discard(char, void*) {}
-
-void Require(bool aCondition) {
-  if (!aCondition) __builtin_trap();
-}
-
-std::vector<uint32_t>& Heap() {
-  static std::vector<uint32_t> heap(1 << 21);
-  return heap;
-}
 
 XFont* font;
 XBitmap* bitmap;
@@ -69,11 +58,7 @@ void Measure(const std::vector<XChar>& aText, int aCount, int aMinWidth) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sim::Config config;
-  config.console = Discard;
-  sim::PowerUp(config);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(Heap().data(), (int)(4 * Heap().size()));
+  StartFuzzBoard(8 << 20);
   VqMaxSurfaceCacheSize = 0x400000;
   VqMaxGlyphSurfaceWidth = 256;
   VqMaxGlyphSurfaceHeight = 128;
