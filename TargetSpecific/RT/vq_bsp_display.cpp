@@ -6,7 +6,7 @@
 
 volatile XUInt32 PendingFramebuffer;
 
-// Panel timing of the board's 4.3" LCD.
+// Panel timing of the board's 480 x 272 LCD.
 #define LCD_WIDTH 480
 #define LCD_HEIGHT 272
 #define LCD_HSW 41
