@@ -1,28 +1,31 @@
 # Front door of the build; see README.md.
 JOBS ?= $(shell nproc)
+export JOBS
+# Our own sub-makes do not announce the folders they enter.
+MAKEFLAGS += --no-print-directory
 SIM := build/sim/Simulator/tempix_sim
 IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
-.PHONY: all setup configure build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu bench bench-mps2 golden resources clean
+.PHONY: all setup build run test test-sim test-asan test-fuzz build-mps2 \
+        test-mps2 qemu sim bench bench-mps2 golden resources clean
 
 all: build
 
 setup:
 	@./cmake/install-host-packages.sh
 
-configure: setup
-	@cmake --preset sim > /dev/null
+build: setup
+	@cmake/build-tree.sh sim
 
-build: configure
-	@cmake --build build/sim -j$(JOBS)
+sim: setup
+	@cmake/build-tree.sh sim tempix_sim
 
 # A window when a display is there and SDL opens one (--window exits with
 # status 2 when it cannot, having run nothing); else a headless run that
 # writes screenshots.
 SHOTS := build/screenshots
-run: build
+run: sim
 	@status=2; \
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(SIM) --window; status=$$?; fi; \
 	if [ $$status -ne 2 ]; then exit $$status; fi; \
@@ -33,36 +36,33 @@ run: build
 	  --screenshot $(DURATION):$(SHOTS)/clock-$(DURATION)s.png || exit $$?; \
 	echo "Screenshots: $(SHOTS)/clock-1s.png and $(SHOTS)/clock-$(DURATION)s.png"
 
-test: test-sim test-asan test-fuzz test-mps2
+# Every phase runs, each under its heading, and one line sums them up; the
+# status is non-zero when anything failed. Each fuzz target runs for
+# TEMPIX_FUZZ_SECONDS (5 by default). The mps2 tests compare the image's
+# console with the simulator's, which they take from build/sim.
+test: setup
+	@cmake/test-phases.sh sim sim-asan fuzz mps2
 
-test-sim: build
-	@ctest --test-dir build/sim --output-on-failure -j$(JOBS)
+test-sim: setup
+	@cmake/test-phases.sh sim
 
 test-asan: setup
-	@cmake --preset sim-asan > /dev/null
-	@cmake --build build/sim-asan -j$(JOBS)
-	@ctest --test-dir build/sim-asan --output-on-failure -j$(JOBS)
+	@cmake/test-phases.sh sim-asan
 
-# Each fuzz target runs for TEMPIX_FUZZ_SECONDS (5 by default).
 test-fuzz: setup
-	@cmake --preset fuzz > /dev/null
-	@cmake --build build/fuzz -j$(JOBS)
-	@ctest --preset fuzz -j$(JOBS)
+	@cmake/test-phases.sh fuzz
+
+test-mps2: setup
+	@cmake/test-phases.sh mps2
 
 build-mps2: setup
-	@cmake --preset mps2 > /dev/null
-	@cmake --build build/mps2 -j$(JOBS)
-
-# The mps2 tests compare the image's console with the simulator's: the
-# simulator is built first.
-test-mps2: build
-	@$(MAKE) --no-print-directory build-mps2
-	@ctest --test-dir build/mps2 --output-on-failure -j$(JOBS)
+	@cmake/build-tree.sh mps2
 
 # The image on the emulated board: the console on the terminal, board time
 # counted in instructions (2 ns each) and skipped while the core sleeps.
 qemu: build-mps2
-	qemu-system-arm -M mps2-an500 -nographic -icount shift=1,sleep=off \
+	@echo "Booting the image under QEMU for $(DURATION) s of board time; to quit early: Ctrl-A, then X"
+	@qemu-system-arm -M mps2-an500 -nographic -icount shift=1,sleep=off \
 	  -semihosting-config enable=on,target=native,arg=tempix_firmware,arg=--duration,arg=$(DURATION) \
 	  -kernel $(IMAGE)
 
@@ -82,8 +82,8 @@ golden: build
 # Compiles Tools/rescomp/resources.txt into GeneratedCode/resources (the
 # committed sources) and draws the review pictures in docs/resources; the
 # tests' own fonts go to tests/resources/generated.
-resources: configure
-	@cmake --build build/sim -j$(JOBS) --target tempix_rescomp
+resources: setup
+	@cmake/build-tree.sh sim tempix_rescomp
 	@build/sim/Tools/rescomp/tempix_rescomp Tools/rescomp/resources.txt \
 	  --out GeneratedCode/resources --review docs/resources
 	@build/sim/Tools/rescomp/tempix_rescomp tests/resources/test_fonts.txt \
