@@ -1,8 +1,7 @@
 #include "options.h"
 
-#include <chrono>
-#include <cstdio>
-#include <regex>
+#include "run_values.h"
+#include "shown.h"
 
 const char UsageText[] =
     "Usage: tempix_sim [options]\n"
@@ -14,7 +13,9 @@ const char UsageText[] =
     "                        display); fail if none opens\n"
     "  --scale N             window pixels per panel pixel, 1 to 8 (default 2)\n"
     "                        window keys: B user button, S screenshot\n"
-    "  --duration SECONDS    stop after this much board time (e.g. 10 or 2.5)\n"
+    "  --duration SECONDS    stop after this much board time (e.g. 10 or 2.5);\n"
+    "                        without it a window runs until it is closed and\n"
+    "                        a headless run until it is interrupted (Ctrl-C)\n"
     "  --time \"YYYY-MM-DD HH:MM:SS\"\n"
     "                        real-time clock at power-up (default: the host's\n"
     "                        current UTC time)\n"
@@ -30,52 +31,41 @@ const char UsageText[] =
     "                        frames/f%04d.png (frame 0 at time 0)\n"
     "  --fps N               frames a second for --record, 1 to 60 (default 10)\n"
     "  --console FILE        write the serial console to FILE instead of stdout\n"
-    "  --help                show this text\n";
+    "  -h, --help            show this text\n"
+    "Exit status: 0 at the end of the run, 1 when an output file could not be\n"
+    "written, 2 for bad options or input (nothing runs), 3 when the firmware\n"
+    "halts.\n";
 
 std::optional<uint32_t> ParseDateTime(const std::string& aText) {
-  static const std::regex format(
-      R"((\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2}))");
-  std::smatch m;
-  if (!std::regex_match(aText, m, format))
+  uint32_t seconds;
+  if (!run::ParseDateTime(aText.data(), aText.data() + aText.size(), &seconds))
     return std::nullopt;
-
-  using namespace std::chrono;
-  const year_month_day date{year{std::stoi(m[1])},
-                            month{unsigned(std::stoi(m[2]))},
-                            day{unsigned(std::stoi(m[3]))}};
-  const int hour = std::stoi(m[4]), minute = std::stoi(m[5]),
-            second = std::stoi(m[6]);
-  if (!date.ok() || hour > 23 || minute > 59 || second > 59)
-    return std::nullopt;
-
-  const int64_t seconds =
-      int64_t(sys_days{date}.time_since_epoch().count()) * 86400 +
-      hour * 3600 + minute * 60 + second;
-  if (seconds < 0 || seconds > int64_t(UINT32_MAX))
-    return std::nullopt;
-  return uint32_t(seconds);
+  return seconds;
 }
 
 std::optional<uint64_t> ParseSeconds(const std::string& aText) {
-  static const std::regex format(R"((\d{1,9})(?:\.(\d{1,3}))?)");
-  std::smatch m;
-  if (!std::regex_match(aText, m, format))
+  uint64_t ms;
+  if (!run::ParseSeconds(aText.data(), aText.data() + aText.size(), &ms))
     return std::nullopt;
+  return ms;
+}
 
-  std::string fraction = m[2].str();
-  fraction.resize(3, '0');
-  return std::stoull(m[1]) * 1000 + std::stoull(fraction);
+std::string SecondsText(uint64_t aMs) {
+  std::string text = std::to_string(aMs / 1000);
+  if (aMs % 1000) {
+    text += "." + std::to_string(1000 + aMs % 1000).substr(1);
+    text.erase(text.find_last_not_of('0') + 1);
+  }
+  return text;
 }
 
 std::optional<int> ParseWholeNumber(const std::string& aText, int aMin,
                                     int aMax) {
-  static const std::regex format(R"(\d{1,3})");
-  if (!std::regex_match(aText, format))
+  uint32_t value;
+  if (!run::ParseWhole(aText.data(), aText.data() + aText.size(),
+                       uint32_t(aMin), uint32_t(aMax), &value))
     return std::nullopt;
-  const int value = std::stoi(aText);
-  if (value < aMin || value > aMax)
-    return std::nullopt;
-  return value;
+  return int(value);
 }
 
 std::optional<Screenshot> ParseScreenshot(const std::string& aText) {
@@ -88,9 +78,16 @@ std::optional<Screenshot> ParseScreenshot(const std::string& aText) {
   return Screenshot{*atMs, aText.substr(colon + 1)};
 }
 
+// "%d" or "%0Nd": numbers padded with spaces would put spaces into names.
 bool IsFramePattern(const std::string& aText) {
-  static const std::regex format(R"([^%]*%0?[1-9]?d[^%]*)");
-  return std::regex_match(aText, format);
+  const size_t percent = aText.find('%');
+  if (percent == std::string::npos ||
+      aText.find('%', percent + 1) != std::string::npos)
+    return false;
+  const std::string conversion = aText.substr(percent + 1, 3);
+  return conversion[0] == 'd' ||
+         (conversion.size() == 3 && conversion[0] == '0' &&
+          conversion[1] >= '1' && conversion[1] <= '9' && conversion[2] == 'd');
 }
 
 ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
@@ -109,10 +106,10 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
         option == "--console" || option == "--scale" ||
         option == "--screenshot" || option == "--record" || option == "--fps";
     if (takesValue && i + 1 >= aArgc)
-      return fail(option + " needs a value");
+      return fail(Shown(option) + " needs a value");
     const std::string value = takesValue ? aArgv[++i] : "";
 
-    if (option == "--help") {
+    if (option == "--help" || option == "-h") {
       options.help = true;
     } else if (option == "--headless") {
       options.headless = true;
@@ -121,43 +118,43 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
     } else if (option == "--scale") {
       const auto scale = ParseWholeNumber(value, 1, 8);
       if (!scale)
-        return fail("--scale: expected a whole number from 1 to 8, got \"" +
-                    value + "\"");
+        return fail("--scale: expected a whole number from 1 to 8, got " +
+                    Quoted(value));
       options.scale = *scale;
     } else if (option == "--screenshot") {
       const auto shot = ParseScreenshot(value);
       if (!shot)
-        return fail("--screenshot: expected SECONDS:FILE, got \"" + value +
-                    "\"");
+        return fail("--screenshot: expected SECONDS:FILE, got " +
+                    Quoted(value));
       options.screenshots.push_back(*shot);
     } else if (option == "--record") {
       if (!IsFramePattern(value))
-        return fail("--record: expected a file pattern with one %d, such as "
-                    "frames/f%04d.png, got \"" + value + "\"");
+        return fail("--record: expected a file pattern with one %d or %0Nd, "
+                    "such as frames/f%04d.png, got " + Quoted(value));
       options.recordPattern = value;
     } else if (option == "--fps") {
       const auto fps = ParseWholeNumber(value, 1, 60);
       if (!fps)
-        return fail("--fps: expected a whole number from 1 to 60, got \"" +
-                    value + "\"");
+        return fail("--fps: expected a whole number from 1 to 60, got " +
+                    Quoted(value));
       options.fps = *fps;
       fpsGiven = true;
     } else if (option == "--duration") {
       options.durationMs = ParseSeconds(value);
       if (!options.durationMs || *options.durationMs == 0)
-        return fail("--duration: expected a positive number of seconds, got \"" +
-                    value + "\"");
+        return fail("--duration: expected a positive number of seconds, got " +
+                    Quoted(value));
     } else if (option == "--time") {
       options.rtcSeconds = ParseDateTime(value);
       if (!options.rtcSeconds)
         return fail("--time: expected \"YYYY-MM-DD HH:MM:SS\" from 1970-01-01 "
-                    "00:00:00 to 2106-02-07 06:28:15, got \"" + value + "\"");
+                    "00:00:00 to 2106-02-07 06:28:15, got " + Quoted(value));
     } else if (option == "--script") {
       options.scriptFile = value;
     } else if (option == "--console") {
       options.consoleFile = value;
     } else {
-      return fail("unknown option \"" + option + "\" (see --help)");
+      return fail("unknown option " + Quoted(option) + " (see --help)");
     }
   }
   if (options.headless && options.window)

@@ -28,7 +28,7 @@ struct Options {
   std::optional<uint32_t> rtcSeconds;
   std::string scriptFile;
   std::string consoleFile;
-  bool help = false;
+  bool help = false; // --help or -h
 };
 
 // Either the options or the one message that names what is wrong.
@@ -41,15 +41,18 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv);
 
 // "YYYY-MM-DD HH:MM:SS" as seconds since 1970, within 32 bits unsigned.
 std::optional<uint32_t> ParseDateTime(const std::string& aText);
-// A positive number of seconds, with at most three decimals, as milliseconds.
+// Seconds with at most three decimals, as milliseconds (the board image
+// reads them alike).
 std::optional<uint64_t> ParseSeconds(const std::string& aText);
+// Milliseconds as seconds with no more decimals than needed ("2.5").
+std::string SecondsText(uint64_t aMs);
 
-// A whole number from aMin to aMax, at most three digits.
+// A whole number from aMin to aMax, decimal digits only.
 std::optional<int> ParseWholeNumber(const std::string& aText, int aMin,
                                     int aMax);
 // "SECONDS:FILE".
 std::optional<Screenshot> ParseScreenshot(const std::string& aText);
-// A file name with exactly one integer conversion (%d, %4d or %04d).
+// A file name with exactly one integer conversion, %d or %0Nd (N 1 to 9).
 bool IsFramePattern(const std::string& aText);
 
 extern const char UsageText[];

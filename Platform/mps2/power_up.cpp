@@ -27,10 +27,15 @@ namespace mps2 {
 void PowerUp() {
   RunOptions options;
   options.durationNs = uint64_t(MPS2_DEFAULT_DURATION_MS) * 1000000u;
-  if (HostCommandLine(CommandLine, sizeof CommandLine) &&
-      !ParseRunOptions(CommandLine, &options, Problem, sizeof Problem)) {
+  // The host refuses the command line only when it does not fit.
+  const char* problem = Problem;
+  if (!HostCommandLine(CommandLine, sizeof CommandLine))
+    problem = "the command line is longer than 511 bytes";
+  else if (ParseRunOptions(CommandLine, &options, Problem, sizeof Problem))
+    problem = nullptr;
+  if (problem) {
     HostWrite("tempix_firmware: ");
-    HostWrite(Problem);
+    HostWrite(problem);
     HostWrite("\n");
     HostExit(2);
   }

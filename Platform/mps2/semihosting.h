@@ -10,7 +10,8 @@ namespace mps2 {
 void HostWrite(const char* aText);
 
 // Copies the command line the host was given into `aBuffer` (zero
-// terminated); returns false when the host has none.
+// terminated); returns false when the host refuses (it does when the line
+// does not fit).
 bool HostCommandLine(char* aBuffer, int aSize);
 
 // The host's wall clock in seconds since 1970-01-01 00:00:00 UTC.

@@ -49,11 +49,18 @@ TEST(Options, ScreenOptions) {
 TEST(Options, FramePatternsHaveOneNumber) {
   EXPECT_TRUE(IsFramePattern("f%d.png"));
   EXPECT_TRUE(IsFramePattern("frames/f%04d.png"));
-  EXPECT_TRUE(IsFramePattern("%3d"));
+  EXPECT_TRUE(IsFramePattern("%09d"));
+  EXPECT_FALSE(IsFramePattern("f%3d.png")) << "pads with spaces";
+  EXPECT_FALSE(IsFramePattern("f%00d.png"));
+  EXPECT_FALSE(IsFramePattern("f%0d.png"));
   EXPECT_FALSE(IsFramePattern("f.png"));
   EXPECT_FALSE(IsFramePattern("f%d%d.png"));
   EXPECT_FALSE(IsFramePattern("f%s.png"));
   EXPECT_FALSE(IsFramePattern("100%-%d.png"));
+  EXPECT_FALSE(IsFramePattern("f%"));
+  // Long patterns are checked in one pass, whatever their length.
+  EXPECT_TRUE(IsFramePattern(std::string(22000, 'a') + "%d"));
+  EXPECT_FALSE(IsFramePattern(std::string(22000, 'a')));
 }
 
 TEST(Options, DateTimeCoversTheWholeClockRange) {
@@ -79,14 +86,36 @@ TEST(Options, DateTimeCoversTheWholeClockRange) {
     EXPECT_EQ(ParseDateTime(c.text), c.seconds) << c.text;
 }
 
-TEST(Options, SecondsAllowMillisecondDecimals) {
-  EXPECT_EQ(ParseSeconds("3600"), 3600000u);
-  EXPECT_EQ(ParseSeconds("0.5"), 500u);
-  EXPECT_EQ(ParseSeconds("1.25"), 1250u);
-  EXPECT_EQ(ParseSeconds("1.2345"), std::nullopt);
-  EXPECT_EQ(ParseSeconds("-1"), std::nullopt);
-  EXPECT_EQ(ParseSeconds("1e3"), std::nullopt);
-  EXPECT_EQ(ParseSeconds(""), std::nullopt);
+// One number syntax for times, durations and whole numbers alike: decimal
+// digits, no sign; the image on the emulated board reads them the same way.
+TEST(Options, NumbersHaveOneSyntax) {
+  struct Case {
+    const char* text;
+    std::optional<uint64_t> ms;
+  };
+  const Case seconds[] = {
+      {"3600", 3600000u},   {"0.5", 500u},           {"1.25", 1250u},
+      {"0", 0u},            {"999999999", 999999999000u},
+      {"1.2345", std::nullopt}, {".5", std::nullopt}, {"1.", std::nullopt},
+      {"-1", std::nullopt}, {"+1", std::nullopt},     {"1e3", std::nullopt},
+      {"", std::nullopt},   {"4294967295", std::nullopt}, {" 1", std::nullopt},
+  };
+  for (const Case& c : seconds)
+    EXPECT_EQ(ParseSeconds(c.text), c.ms) << c.text;
+
+  EXPECT_EQ(ParseWholeNumber("15", 0, 15), 15);
+  EXPECT_EQ(ParseWholeNumber("007", 0, 15), 7);
+  EXPECT_EQ(ParseWholeNumber("+3", 0, 15), std::nullopt);
+  EXPECT_EQ(ParseWholeNumber("-0", 0, 15), std::nullopt);
+  EXPECT_EQ(ParseWholeNumber("16", 0, 15), std::nullopt);
+  EXPECT_EQ(ParseWholeNumber("3 ", 0, 15), std::nullopt);
+}
+
+TEST(Options, SecondsAreShownWithTheDecimalsNeeded) {
+  EXPECT_EQ(SecondsText(0), "0");
+  EXPECT_EQ(SecondsText(10000), "10");
+  EXPECT_EQ(SecondsText(2500), "2.5");
+  EXPECT_EQ(SecondsText(1005), "1.005");
 }
 
 TEST(Options, BadInputNamesTheProblem) {
@@ -114,8 +143,14 @@ TEST(Options, BadInputNamesTheProblem) {
       {{"--screenshot", "-1:a.png"},
        "--screenshot: expected SECONDS:FILE, got \"-1:a.png\""},
       {{"--record", "f.png"},
-       "--record: expected a file pattern with one %d, such as "
+       "--record: expected a file pattern with one %d or %0Nd, such as "
        "frames/f%04d.png, got \"f.png\""},
+      // Bad input is shown escaped and cut short.
+      {{"--scale", "\x1b[2J\x7f"},
+       "--scale: expected a whole number from 1 to 8, got \"\\x1B[2J\\x7F\""},
+      {{"--fps", "\xff\xc0\xaf"},
+       "--fps: expected a whole number from 1 to 60, got \"\\xFF\\xC0\\xAF\""},
+      {{"--bogus-\xc3\xa9"}, "unknown option \"--bogus-\xc3\xa9\" (see --help)"},
       {{"--record", "f%d.png", "--fps", "61"},
        "--fps: expected a whole number from 1 to 60, got \"61\""},
       {{"--fps", "5"}, "--fps needs --record"},
@@ -123,4 +158,14 @@ TEST(Options, BadInputNamesTheProblem) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Parse(c.args).error, c.error) << c.args[0];
+
+  const std::string huge(1 << 20, 'x');
+  EXPECT_EQ(Parse({"--duration", huge.c_str()}).error,
+            "--duration: expected a positive number of seconds, got \"" +
+                std::string(200, 'x') + "... (1048576 bytes)\"");
+}
+
+TEST(Options, ShortHelp) {
+  EXPECT_TRUE(Parse({"-h"}).options.help);
+  EXPECT_TRUE(Parse({"--help"}).options.help);
 }
