@@ -3,9 +3,12 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "shown.h"
 #include "sim_soc.h"
 
 std::vector<uint8_t> PanelToRgb(const uint16_t* aPixels, int aWidth,
@@ -58,10 +61,13 @@ bool WriteScreenshot(const std::string& aFile, std::string* aError) {
   sim::LcdFrame(pixels.data());
   const std::vector<uint8_t> rgb =
       PanelToRgb(pixels.data(), sim::LcdWidth, sim::LcdHeight);
+  errno = 0;
   if (WritePng(aFile, rgb, sim::LcdWidth, sim::LcdHeight))
     return true;
+  const int error = errno;
   if (aError)
-    *aError = aFile + ": cannot write the screenshot";
+    *aError = Shown(aFile) + ": cannot write the screenshot" +
+              (error ? std::string(" (") + std::strerror(error) + ")" : "");
   return false;
 }
 

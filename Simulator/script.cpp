@@ -1,14 +1,18 @@
 #include "script.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "options.h"
+#include "shown.h"
+#include "sim_soc.h"
 
-// The panel is 480 x 272; contacts a little outside it are still something
-// the controller can report, so only negative and absurd values are refused.
-static const int MaxCoordinate = 4095;
 static const int MaxContactId = 15;
+// Larger than any hand-written or generated script; /dev/zero and the like
+// are refused instead of read until memory runs out.
+static const size_t MaxScriptBytes = 1 << 20;
 
 static std::string ParseLine(const std::string& aLine, ScriptEvent& aEvent) {
   std::istringstream in(aLine);
@@ -17,34 +21,34 @@ static std::string ParseLine(const std::string& aLine, ScriptEvent& aEvent) {
 
   const auto atMs = ParseSeconds(time);
   if (!atMs)
-    return "expected a time in seconds, got \"" + time + "\"";
+    return "expected a time in seconds, got " + Quoted(time);
   aEvent.atMs = *atMs;
 
-  auto readInt = [&](const char* aWhat, int aMax, int& aValue) -> std::string {
+  auto readInt = [&](const char* aWhat, int aMax, const char* aWhy,
+                     int& aValue) -> std::string {
     std::string word;
     if (!(in >> word))
       return std::string("missing ") + aWhat;
-    size_t used = 0;
-    try {
-      aValue = std::stoi(word, &used);
-    } catch (...) {
-      used = 0;
-    }
-    if (used != word.size() || aValue < 0 || aValue > aMax)
-      return std::string("bad ") + aWhat + " \"" + word + "\" (0.." +
-             std::to_string(aMax) + ")";
+    const auto value = ParseWholeNumber(word, 0, aMax);
+    if (!value)
+      return std::string("bad ") + aWhat + " " + Quoted(word) + " (0.." +
+             std::to_string(aMax) + aWhy + ")";
+    aValue = *value;
     return "";
   };
 
   std::string error;
   if (command == "down" || command == "move") {
     aEvent.kind = command == "down" ? ScriptEvent::Down : ScriptEvent::Move;
-    if ((error = readInt("contact id", MaxContactId, aEvent.id)).empty() &&
-        (error = readInt("x", MaxCoordinate, aEvent.x)).empty())
-      error = readInt("y", MaxCoordinate, aEvent.y);
+    if ((error = readInt("contact id", MaxContactId, "", aEvent.id)).empty() &&
+        (error = readInt("x", sim::LcdWidth - 1, ": the panel is 480 x 272",
+                         aEvent.x))
+            .empty())
+      error = readInt("y", sim::LcdHeight - 1, ": the panel is 480 x 272",
+                      aEvent.y);
   } else if (command == "up") {
     aEvent.kind = ScriptEvent::Up;
-    error = readInt("contact id", MaxContactId, aEvent.id);
+    error = readInt("contact id", MaxContactId, "", aEvent.id);
   } else if (command == "button") {
     std::string action;
     in >> action;
@@ -61,19 +65,47 @@ static std::string ParseLine(const std::string& aLine, ScriptEvent& aEvent) {
   } else if (command.empty()) {
     error = "missing command after the time";
   } else {
-    error = "unknown command \"" + command + "\"";
+    error = "unknown command " + Quoted(command);
   }
 
   std::string rest;
   if (error.empty() && in >> rest)
-    error = "unexpected \"" + rest + "\" at the end of the line";
+    error = "unexpected " + Quoted(rest) + " at the end of the line";
   return error;
+}
+
+// What the line does not fit with the lines before it: times go forward,
+// and a contact moves or lifts only while it is down.
+static std::string CheckSequence(const ScriptEvent& aEvent,
+                                 const ScriptEvent* aPrevious,
+                                 bool (&aDown)[MaxContactId + 1]) {
+  if (aPrevious && aEvent.atMs < aPrevious->atMs)
+    return "time " + SecondsText(aEvent.atMs) + " s comes before line " +
+           std::to_string(aPrevious->line) + "'s " +
+           SecondsText(aPrevious->atMs) + " s: times must not go back";
+  const char* name = aEvent.kind == ScriptEvent::Up ? "up" : "move";
+  switch (aEvent.kind) {
+  case ScriptEvent::Down:
+    aDown[aEvent.id] = true;
+    break;
+  case ScriptEvent::Move:
+  case ScriptEvent::Up:
+    if (!aDown[aEvent.id])
+      return std::string(name) + " of contact " + std::to_string(aEvent.id) +
+             ", which is not down";
+    aDown[aEvent.id] = aEvent.kind == ScriptEvent::Move;
+    break;
+  default:
+    break;
+  }
+  return "";
 }
 
 ParsedScript ParseScript(const std::string& aText, const std::string& aName) {
   ParsedScript script;
   std::istringstream in(aText);
   std::string line;
+  bool down[MaxContactId + 1] = {};
 
   for (int number = 1; std::getline(in, line); number++) {
     line = line.substr(0, line.find('#'));
@@ -81,9 +113,13 @@ ParsedScript ParseScript(const std::string& aText, const std::string& aName) {
       continue;
 
     ScriptEvent event{};
-    const std::string error = ParseLine(line, event);
+    event.line = number;
+    std::string error = ParseLine(line, event);
+    if (error.empty())
+      error = CheckSequence(
+          event, script.events.empty() ? nullptr : &script.events.back(), down);
     if (!error.empty()) {
-      script.error = aName + ":" + std::to_string(number) + ": " + error;
+      script.error = Shown(aName) + ":" + std::to_string(number) + ": " + error;
       script.events.clear();
       return script;
     }
@@ -93,13 +129,24 @@ ParsedScript ParseScript(const std::string& aText, const std::string& aName) {
 }
 
 ParsedScript LoadScript(const std::string& aFile) {
-  std::ifstream file(aFile);
-  if (!file) {
-    ParsedScript script;
-    script.error = aFile + ": cannot open the script";
+  ParsedScript script;
+  struct stat info;
+  if (stat(aFile.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    script.error = Shown(aFile) + ": is a folder, not a script";
     return script;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseScript(text.str(), aFile);
+  std::ifstream file(aFile, std::ios::binary);
+  if (!file) {
+    script.error = Shown(aFile) + ": cannot open the script";
+    return script;
+  }
+  std::string text(MaxScriptBytes + 1, '\0');
+  file.read(text.data(), std::streamsize(text.size()));
+  text.resize(size_t(file.gcount()));
+  if (text.size() > MaxScriptBytes) {
+    script.error = Shown(aFile) + ": larger than 1 MiB; a script holds at "
+                                  "most 1 MiB";
+    return script;
+  }
+  return ParseScript(text, aFile);
 }

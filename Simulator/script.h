@@ -13,6 +13,7 @@ struct ScriptEvent {
   int x = 0;
   int y = 0;
   std::string file; // of a screenshot
+  int line = 0;      // in the script
 };
 
 struct ParsedScript {
@@ -21,5 +22,8 @@ struct ParsedScript {
   std::string error;
 };
 
+// Coordinates lie on the 480 x 272 panel, times do not go back, and a
+// contact moves or lifts only while it is down.
 ParsedScript ParseScript(const std::string& aText, const std::string& aName);
+// A file of at most 1 MiB.
 ParsedScript LoadScript(const std::string& aFile);

@@ -21,7 +21,8 @@ public:
 
   // Returns an empty text on success, else the one message naming what is
   // wrong with the set-up (a script line, an unwritable console file, a
-  // missing output folder, --window without a window).
+  // missing output folder, a screenshot after the end of the run, --window
+  // without a window). Warns on stderr about input after the end.
   std::string Prepare(const Options& aOptions);
 
   // Whether the run shows a window (in real time) rather than running
@@ -35,23 +36,36 @@ public:
 
   // Runs the firmware until the duration is over, the window is closed or
   // the firmware returns; a firmware that halts ends the process with
-  // status 3.
+  // status 3. Returns the firmware's status, or 1 when it was 0 but an
+  // output file (console, screenshot, frame) could not be written.
   int RunFirmware();
 
   // PowerUp and RunFirmware.
   int Run();
 
 private:
-  static void WriteConsole(char aChar, void* aContext);
-  static void Apply(void* aEvent);
-  static void TakeScreenshot(void* aShot);
+  // A script event or a --screenshot, on its way to the board.
+  struct Scheduled {
+    Simulation* simulation;
+    ScriptEvent event;
+  };
+
+  static void WriteConsole(char aChar, void* aSimulation);
+  static void Apply(void* aScheduled);
   static void RecordFrame(void* aSimulation);
   static void UpdateWindow(void* aSimulation);
-  std::string CheckOutputFolders() const;
+  std::string CheckOutputFiles() const;
+  std::string CheckDuration() const;
+  void Write(const std::string& aFile);
+  void ConsoleLost(int aError);
 
   Options options;
   std::vector<ScriptEvent> events;
+  std::vector<Scheduled> scheduled;
   FILE* console = stdout;
+  std::string consoleName = "stdout";
   std::unique_ptr<Window> window;
   int recordedFrames = 0;
+  bool consoleLost = false;
+  bool outputLost = false;
 };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <vector>
 
@@ -36,15 +37,32 @@ Window::~Window() {
   SDL_Quit();
 }
 
+// A window larger than the screen shows only part of the panel.
+static void WarnAboutSize(int aWidth, int aHeight, int aScale) {
+  SDL_DisplayMode screen;
+  if (SDL_GetDesktopDisplayMode(0, &screen) != 0 ||
+      (aWidth <= screen.w && aHeight <= screen.h))
+    return;
+  std::fprintf(stderr,
+               "tempix_sim: warning: the window (%d x %d at --scale %d) is "
+               "larger than the screen (%d x %d)\n",
+               aWidth, aHeight, aScale, screen.w, screen.h);
+}
+
 std::string Window::Open(int aScale) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!x11 && !wayland)
+    return "no window: no display (DISPLAY is not set)";
+  // Only the drivers of the display named: SDL would otherwise fall back to
+  // drivers that show nothing, after probing others noisily.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    return std::string("no window: ") + SDL_GetError();
+    return std::string("no window: cannot open display ") +
+           (wayland ? wayland : x11);
   state = std::make_unique<State>();
-  // Without a display SDL falls back to drivers that show nothing.
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if (driver == "offscreen" || driver == "dummy")
-    return "no window: no display to open one on";
   state->scale = aScale;
+  WarnAboutSize(sim::LcdWidth * aScale, sim::LcdHeight * aScale, aScale);
   state->window = SDL_CreateWindow("Tempix", SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED,
                                    sim::LcdWidth * aScale,

@@ -1,40 +1,9 @@
 // The whole firmware, run by the simulator as a user would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
-#include <string>
 
-struct RunResult {
-  int status;
-  std::string console;
-  std::string errors;
-};
-
-static std::string Slurp(const std::string& aFile) {
-  std::ifstream in(aFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-static RunResult RunSimulator(const std::string& aArgs) {
-  // ctest runs tests side by side: each gets files of its own.
-  const std::string stem = testing::TempDir() + "tempix_" +
-                           testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::string console = stem + "_console.txt";
-  const std::string errors = stem + "_errors.txt";
-  std::remove(console.c_str());
-  const std::string command = std::string(TEMPIX_SIM) + " " + aArgs +
-                              " --console " + console + " 2>" + errors;
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(console),
-          Slurp(errors)};
-}
+#include "simulator_run.h"
 
 // The build stamp is the one line that differs from build to build.
 static std::string WithoutBuildStamp(const std::string& aText) {

@@ -43,8 +43,14 @@ TEST(Script, BadLinesAreNamedByFileAndLine) {
       {"1.0 tap 0 1 1", "unknown command \"tap\""},
       {"1.0 down 0 1", "missing y"},
       {"1.0 down 16 1 1", "bad contact id \"16\" (0..15)"},
-      {"1.0 move 0 -5 1", "bad x \"-5\" (0..4095)"},
-      {"1.0 move 0 5x 1", "bad x \"5x\" (0..4095)"},
+      {"1.0 down +3 1 1", "bad contact id \"+3\" (0..15)"},
+      {"1.0 move 0 -5 1", "bad x \"-5\" (0..479: the panel is 480 x 272)"},
+      {"1.0 move 0 5x 1", "bad x \"5x\" (0..479: the panel is 480 x 272)"},
+      {"1.0 down 1 480 0", "bad x \"480\" (0..479: the panel is 480 x 272)"},
+      {"1.0 down 1 0 272", "bad y \"272\" (0..271: the panel is 480 x 272)"},
+      {"1.0 up 1", "up of contact 1, which is not down"},
+      {"1.0 move 2 5 5", "move of contact 2, which is not down"},
+      {"1.0 tap\x1b]0;owned\x07", "unknown command \"tap\\x1B]0;owned\\x07\""},
       {"1.0 up", "missing contact id"},
       {"1.0 up 0 7", "unexpected \"7\" at the end of the line"},
       {"1.0 button push", "expected \"press\" or \"release\" after \"button\""},
@@ -59,7 +65,21 @@ TEST(Script, BadLinesAreNamedByFileAndLine) {
   }
 }
 
-TEST(Script, MissingFileIsNamed) {
+// A contact lifted is down no more; times may repeat but not go back.
+TEST(Script, EventsFollowOneAnother) {
+  EXPECT_EQ(ParseScript("1 down 0 1 1\n1 up 0\n2 down 0 3 3\n2 up 0\n", "s.txt")
+                .events.size(),
+            4u);
+  EXPECT_EQ(ParseScript("1 down 0 1 1\n1 up 0\n2 move 0 3 3\n", "s.txt").error,
+            "s.txt:3: move of contact 0, which is not down");
+  EXPECT_EQ(ParseScript("1 down 0 1 1\n# late\n0.5 up 0\n", "s.txt").error,
+            "s.txt:3: time 0.5 s comes before line 1's 1 s: times must not go back");
+}
+
+TEST(Script, FilesThatAreNoScripts) {
   EXPECT_EQ(LoadScript("/nonexistent/input.txt").error,
             "/nonexistent/input.txt: cannot open the script");
+  EXPECT_EQ(LoadScript("/").error, "/: is a folder, not a script");
+  EXPECT_EQ(LoadScript("/dev/zero").error,
+            "/dev/zero: larger than 1 MiB; a script holds at most 1 MiB");
 }
