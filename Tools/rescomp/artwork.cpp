@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -24,37 +25,26 @@ int Quantise(double aValue, int aMax, double aThreshold) {
 
 Rgb ParseColor(const BitmapDef& aBitmap, const std::string& aKey) {
   const std::string& text = aBitmap.Param(aKey);
-  unsigned value = 0;
-  size_t used = 0;
-  if (text.size() == 7 && text[0] == '#') {
-    try {
-      value = (unsigned)std::stoul(text.substr(1), &used, 16);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-  }
-  if (used != 6)
+  bool wellFormed = text.size() == 7 && text[0] == '#';
+  for (size_t i = 1; wellFormed && i < text.size(); i++)
+    wellFormed = std::isxdigit((unsigned char)text[i]) != 0;
+  if (!wellFormed)
     throw InputError(aBitmap.At, "bad colour '" + text + "' for " + aKey + " (#RRGGBB)");
+  const unsigned value = (unsigned)std::stoul(text.substr(1), nullptr, 16);
   return {(double)(value >> 16 & 0xFF), (double)(value >> 8 & 0xFF), (double)(value & 0xFF)};
 }
+
+// Percentages, positions and seeds alike fit in these.
+constexpr int MaxArtNumber = 1000000;
 
 std::vector<int> ParseInts(const BitmapDef& aBitmap, const std::string& aKey,
                            size_t aCount) {
   std::vector<int> values;
   std::stringstream list(aBitmap.Param(aKey));
   std::string item;
-  while (std::getline(list, item, ',')) {
-    size_t used = 0;
-    int value = 0;
-    try {
-      value = std::stoi(item, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used == 0 || used != item.size())
-      throw InputError(aBitmap.At, "bad number '" + item + "' for " + aKey);
-    values.push_back(value);
-  }
+  while (std::getline(list, item, ','))
+    values.push_back(
+        ParseNumber(item, aBitmap.At, "number for " + aKey, -MaxArtNumber, MaxArtNumber));
   if (values.size() != aCount)
     throw InputError(aBitmap.At, aKey + " takes " + std::to_string(aCount) +
                                      " number" + (aCount > 1 ? "s" : ""));

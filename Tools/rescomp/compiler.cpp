@@ -9,6 +9,7 @@
 
 #include "artwork.h"
 #include "emit.h"
+#include "output.h"
 #include "font_raster.h"
 #include "png_input.h"
 #include "review.h"
@@ -60,16 +61,18 @@ Compiled Compile(const Description& aAll) {
   auto add = [&](const std::string& aName, std::string aText, const Location& aAt) {
     if (!names.insert(aName).second)
       throw InputError(aAt, "a second generated file " + aName);
-    out.Files.push_back({aName, std::move(aText)});
+    out.Files.push_back({aName, std::move(aText), aAt});
   };
-  for (const std::string& unit : aAll.Units) {
-    add(HeaderName(unit), EmitHeader(aAll, unit), {aAll.File, 0});
+  for (size_t u = 0; u < aAll.Units.size(); u++) {
+    const std::string& unit = aAll.Units[u];
+    const Location& unitAt = aAll.UnitAt[u];
+    add(HeaderName(unit), EmitHeader(aAll, unit), unitAt);
     bool hasStrings = false;
     for (const StringDef& s : aAll.Strings)
       hasStrings |= s.Unit == unit;
     if (hasStrings) {
       StringTable table = BuildStringTable(aAll, unit);
-      add(StringsName(unit), EmitStrings(aAll, unit, table), {aAll.File, 0});
+      add(StringsName(unit), EmitStrings(aAll, unit, table), unitAt);
       out.Sizes.push_back({unit + " strings", table.Data.size() * 2,
                            4 * table.Block.size() + 24 * table.Offsets.size()});
     }
@@ -97,45 +100,6 @@ Compiled Compile(const Description& aAll) {
   return out;
 }
 
-void WriteFiles(const std::vector<OutputFile>& aFiles, const std::string& aFolder) {
-  namespace fs = std::filesystem;
-  fs::create_directories(aFolder);
-  std::set<std::string> written;
-  // Each file is written beside its place and then renamed over it, so that
-  // a failed run never leaves a half-written source behind.
-  for (const OutputFile& file : aFiles) {
-    const fs::path path = fs::path(aFolder) / file.Name;
-    fs::path partial = path;
-    partial += ".partial";
-    {
-      std::ofstream out(partial, std::ios::binary);
-      out << file.Text;
-      if (!out.flush()) {
-        out.close();
-        fs::remove(partial);
-        throw std::runtime_error("cannot write " + path.string());
-      }
-    }
-    std::error_code failed;
-    fs::rename(partial, path, failed);
-    if (failed) {
-      fs::remove(partial);
-      throw std::runtime_error("cannot write " + path.string());
-    }
-    written.insert(file.Name);
-  }
-  for (const fs::directory_entry& entry : fs::directory_iterator(aFolder)) {
-    std::string name = entry.path().filename().string();
-    if (written.count(name) || !entry.is_regular_file())
-      continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string first;
-    std::getline(in, first);
-    if (first.rfind(GeneratedMark, 0) == 0)
-      fs::remove(entry.path());
-  }
-}
-
 int Run(const std::vector<std::string>& aArgs, std::ostream& aOut, std::ostream& aErr) {
   std::string description, outFolder, reviewFolder;
   for (size_t i = 0; i < aArgs.size(); i++) {
@@ -155,9 +119,14 @@ int Run(const std::vector<std::string>& aArgs, std::ostream& aOut, std::ostream&
   try {
     Description all = ReadDescription(description);
     Compiled compiled = Compile(all);
-    WriteFiles(compiled.Files, outFolder);
+    std::vector<StagedFile> files;
+    for (const OutputFile& file : compiled.Files)
+      files.push_back({(std::filesystem::path(outFolder) / file.Name).string(), file.Text, file.At});
+    const std::vector<StagedFile> sources = files;
     if (!reviewFolder.empty())
-      WriteReview(compiled, reviewFolder);
+      for (StagedFile& picture : ReviewPictures(compiled, reviewFolder, {all.File, 0}))
+        files.push_back(std::move(picture));
+    const WriteCount count = WriteTogether(files);
     size_t raw = 0, stored = 0;
     aOut << std::left << std::setw(34) << "resource" << std::right << std::setw(10)
          << "raw" << std::setw(10) << "stored" << "\n";
@@ -169,6 +138,10 @@ int Run(const std::vector<std::string>& aArgs, std::ostream& aOut, std::ostream&
     }
     aOut << std::left << std::setw(34) << "total" << std::right << std::setw(10) << raw
          << std::setw(10) << stored << "\n";
+    aOut << count.Changed << " of " << count.Total << " files changed\n";
+    // Removing is left to the user: the run never deletes what it did not write.
+    for (const std::string& left : LeftOver(sources, outFolder, GeneratedMark))
+      aErr << "tempix_rescomp: " << left << ": no longer generated; remove it\n";
   } catch (const std::exception& e) {
     aErr << "tempix_rescomp: " << e.what() << "\n";
     return 1;

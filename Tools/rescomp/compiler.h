@@ -15,6 +15,7 @@ namespace rescomp {
 struct OutputFile {
   std::string Name; // within the output folder
   std::string Text;
+  Location At; // the line it comes from
 };
 
 // Flash a resource takes: its records and arrays, against its pixels (or
@@ -38,12 +39,11 @@ encoders::BitmapSource BitmapSourceOf(const BitmapDef& aBitmap, const Descriptio
 // Throws InputError for faults of the input.
 Compiled Compile(const Description& aAll);
 
-// Writes the files into aFolder (made if missing) and removes generated
-// files there that the run no longer produces.
-void WriteFiles(const std::vector<OutputFile>& aFiles, const std::string& aFolder);
-
-// The command line: DESCRIPTION --out FOLDER [--review FOLDER]. Returns the
-// exit status; faults give one line on aErr and status 1, bad usage 2.
+// The command line: DESCRIPTION --out FOLDER [--review FOLDER]. Writes the
+// sources and pictures together (all or none; unchanged files untouched),
+// prints the sizes and how many files changed, and names generated files
+// in FOLDER the run no longer makes. Returns the exit status; faults give
+// one line on aErr and status 1, bad usage 2.
 int Run(const std::vector<std::string>& aArgs, std::ostream& aOut, std::ostream& aErr);
 
 } // namespace rescomp

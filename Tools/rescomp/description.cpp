@@ -76,6 +76,9 @@ std::u16string Utf16(const std::string& aText, const Location& aAt) {
         throw InputError(aAt, "text is not UTF-8");
       code = code << 6 | (next & 0x3F);
     }
+    static const uint32_t smallest[] = {0, 0, 0x80, 0x800};
+    if (code < smallest[length] || (code >= 0xD800 && code < 0xE000))
+      throw InputError(aAt, "text is not UTF-8");
     if (code == 0)
       throw InputError(aAt, "text holds a zero character");
     out += (char16_t)code;
@@ -91,24 +94,6 @@ bool IsName(const std::string& aWord) {
     if (!std::isalnum((unsigned char)c) && c != '_')
       return false;
   return true;
-}
-
-int Number(const std::string& aText, const Location& aAt,
-           const std::string& aWhat, int aMin, int aMax) {
-  size_t used = 0;
-  long value = 0;
-  try {
-    value = std::stol(aText, &used, 0);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != aText.size())
-    throw InputError(aAt, "bad " + aWhat + " '" + aText + "'");
-  if (value < aMin || value > aMax)
-    throw InputError(aAt, aWhat + " " + aText + " outside " +
-                              std::to_string(aMin) + ".." +
-                              std::to_string(aMax));
-  return (int)value;
 }
 
 bool YesOrNo(const std::string& aText, const Location& aAt, const std::string& aWhat) {
@@ -170,6 +155,7 @@ private:
         if (u == unit)
           throw InputError(aAt, "unit " + unit + " appears twice");
       result.Units.push_back(unit);
+      result.UnitAt.push_back(aAt);
       return;
     }
     if (keyword != "string" && keyword != "font" && keyword != "bitmap")
@@ -242,23 +228,23 @@ private:
                             "default", "chars", "digits", "kerning"});
     Size(Required(options, "pixels", aAt), aAt, 512, &font.PixelWidth,
          &font.PixelHeight);
-    font.Ascent = Number(Required(options, "ascent", aAt), aAt, "ascent", 0, 512);
-    font.Descent = Number(Required(options, "descent", aAt), aAt, "descent", 0, 512);
-    font.Leading = Number(Required(options, "leading", aAt), aAt, "leading", -512, 512);
-    font.Colors = Number(Required(options, "colors", aAt), aAt, "colors", 2, 16);
+    font.Ascent = ParseNumber(Required(options, "ascent", aAt), aAt, "ascent", 0, 512);
+    font.Descent = ParseNumber(Required(options, "descent", aAt), aAt, "descent", 0, 512);
+    font.Leading = ParseNumber(Required(options, "leading", aAt), aAt, "leading", -512, 512);
+    font.Colors = ParseNumber(Required(options, "colors", aAt), aAt, "colors", 2, 16);
     if (font.Colors != 2 && font.Colors != 4 && font.Colors != 16)
       throw InputError(aAt, "colors must be 2, 4 or 16");
-    font.DefChar = (uint16_t)Number(Required(options, "default", aAt), aAt,
+    font.DefChar = (uint16_t)ParseNumber(Required(options, "default", aAt), aAt,
                                     "default character", 1, 0xFFFF);
     std::set<uint16_t> chars;
     std::stringstream list(Required(options, "chars", aAt));
     std::string range;
     while (std::getline(list, range, ',')) {
       size_t dash = range.find('-', 1);
-      int first = Number(range.substr(0, dash), aAt, "character", 1, 0xFFFF);
+      int first = ParseNumber(range.substr(0, dash), aAt, "character", 1, 0xFFFF);
       int last = dash == std::string::npos
                      ? first
-                     : Number(range.substr(dash + 1), aAt, "character", 1, 0xFFFF);
+                     : ParseNumber(range.substr(dash + 1), aAt, "character", 1, 0xFFFF);
       if (last < first)
         throw InputError(aAt, "empty character range '" + range + "'");
       for (int c = first; c <= last; c++)
@@ -267,7 +253,7 @@ private:
     chars.erase(font.DefChar);
     font.Chars.assign(chars.begin(), chars.end());
     if (options.count("digits"))
-      font.DigitAdvance = Number(options["digits"], aAt, "digit advance", 1, 512);
+      font.DigitAdvance = ParseNumber(options["digits"], aAt, "digit advance", 1, 512);
     if (options.count("kerning"))
       font.Kerning = YesOrNo(options["kerning"], aAt, "kerning");
     result.Fonts.push_back(std::move(font));
@@ -304,7 +290,9 @@ private:
       CheckArt(bitmap);
     }
     if (bitmap.Params.count("frames"))
-      bitmap.Frames = Number(bitmap.Params["frames"], aAt, "frames", 1, 1024);
+      bitmap.Frames = ParseNumber(bitmap.Params["frames"], aAt, "frames", 1, MaxFrames);
+    if (bitmap.Frames)
+      CheckBitmapSize(bitmap, bitmap.Frames);
     result.Bitmaps.push_back(std::move(bitmap));
   }
 
@@ -327,8 +315,16 @@ private:
       if (!it->second.second.count(key))
         throw InputError(aBitmap.At, "unknown option '" + key + "'");
     if (aBitmap.Art == "icons" || aBitmap.Art == "preview") {
-      const std::string& list = aBitmap.Param(aBitmap.Art == "icons" ? "icons" : "of");
-      aBitmap.Frames = 1 + (int)std::count(list.begin(), list.end(), ',');
+      const std::string key = aBitmap.Art == "icons" ? "icons" : "of";
+      const std::string& list = aBitmap.Param(key);
+      if (list.empty() || list.front() == ',' || list.back() == ',' ||
+          list.find(",,") != std::string::npos)
+        throw InputError(aBitmap.At, "empty name in " + key + "='" + list + "'");
+      const size_t frames = 1 + std::count(list.begin(), list.end(), ',');
+      if (frames > size_t(MaxFrames))
+        throw InputError(aBitmap.At, std::to_string(frames) + " frames in " + key +
+                                         "=, more than " + std::to_string(MaxFrames));
+      aBitmap.Frames = (int)frames;
     }
   }
 
@@ -367,16 +363,57 @@ const BitmapDef* Description::FindBitmap(const std::string& aName) const {
 Description ParseDescription(const std::string& aText, const std::string& aFile) {
   Parser parser(aFile);
   parser.Parse(aText);
-  return parser.Result();
+  Description all = parser.Result();
+  // An empty description would compile to nothing: surely a wrong file.
+  if (all.Strings.empty() && all.Fonts.empty() && all.Bitmaps.empty())
+    throw InputError({aFile, 0}, "describes no resources");
+  return all;
+}
+
+int ParseNumber(const std::string& aText, const Location& aAt, const std::string& aWhat,
+                int aMin, int aMax) {
+  // Decimal, or hexadecimal after 0x; no sign but a minus, no leading zero.
+  const bool hex = aText.rfind("0x", 0) == 0 || aText.rfind("0X", 0) == 0;
+  const size_t first = hex ? 2 : aText.rfind('-', 0) == 0 ? 1 : 0;
+  bool wellFormed = aText.size() > first && aText.size() - first <= 9 &&
+                    (hex || aText[first] != '0' || aText.size() == first + 1);
+  for (size_t i = first; wellFormed && i < aText.size(); i++)
+    wellFormed = hex ? std::isxdigit((unsigned char)aText[i]) != 0
+                     : std::isdigit((unsigned char)aText[i]) != 0;
+  if (!wellFormed || (first == 1 && aText == "-0"))
+    throw InputError(aAt, "bad " + aWhat + " '" + aText + "'");
+  const long value = std::stol(aText, nullptr, hex ? 16 : 10);
+  if (value < aMin || value > aMax)
+    throw InputError(aAt, aWhat + " " + aText + " outside " + std::to_string(aMin) + ".." +
+                              std::to_string(aMax));
+  return (int)value;
+}
+
+void CheckBitmapSize(const BitmapDef& aBitmap, int aFrames) {
+  const size_t bytesPerPixel = aBitmap.PixelFormat == Format::Alpha8   ? 1
+                               : aBitmap.PixelFormat == Format::RGB565 ? 2
+                                                                        : 4;
+  const size_t bytes = size_t(aBitmap.Width) * size_t(aBitmap.Height) * bytesPerPixel;
+  if (aFrames > MaxFrames || bytes * size_t(aFrames) > MaxBitmapBytes)
+    throw InputError(aBitmap.At, std::to_string(aFrames) + " frames of " +
+                                     std::to_string(aBitmap.Width) + "x" +
+                                     std::to_string(aBitmap.Height) + " are more than " +
+                                     std::to_string(MaxBitmapBytes >> 20) +
+                                     " MiB of pixels, more than the board holds");
 }
 
 Description ReadDescription(const std::string& aPath) {
+  if (std::filesystem::is_directory(aPath))
+    throw InputError({aPath, 0}, "is a folder, not a description");
   std::ifstream in(aPath, std::ios::binary);
   if (!in)
     throw InputError({aPath, 0}, "cannot read the description");
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseDescription(text.str(), aPath);
+  std::string text(MaxDescriptionBytes + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(size_t(in.gcount()));
+  if (text.size() > MaxDescriptionBytes)
+    throw InputError({aPath, 0}, "larger than 1 MiB; not a description");
+  return ParseDescription(text, aPath);
 }
 
 } // namespace rescomp

@@ -64,6 +64,7 @@ struct BitmapDef {
 struct Description {
   std::string File;
   std::vector<std::string> Units; // in order of appearance
+  std::vector<Location> UnitAt;   // the line of each
   std::vector<StringDef> Strings;
   std::vector<FontDef> Fonts;
   std::vector<BitmapDef> Bitmaps;
@@ -71,7 +72,23 @@ struct Description {
   const BitmapDef* FindBitmap(const std::string& aName) const;
 };
 
-// Reads and checks a description; paths in it are relative to its folder.
+// What one bitmap may take, uncompressed: far more than any screen of the
+// board shows, far less than would take the tool minutes and gigabytes.
+constexpr size_t MaxBitmapBytes = size_t(16) << 20;
+constexpr int MaxFrames = 1024;
+constexpr size_t MaxDescriptionBytes = size_t(1) << 20;
+
+// A whole number: decimal (a minus allowed, no leading zero) or 0x and
+// hexadecimal digits, from aMin to aMax; throws InputError naming aWhat.
+int ParseNumber(const std::string& aText, const Location& aAt, const std::string& aWhat,
+                int aMin, int aMax);
+
+// Throws InputError when aFrames frames of the bitmap's size and format are
+// more than MaxBitmapBytes or MaxFrames.
+void CheckBitmapSize(const BitmapDef& aBitmap, int aFrames);
+
+// Reads and checks a description (at most 1 MiB, with at least one
+// resource); paths in it are relative to its folder.
 Description ReadDescription(const std::string& aPath);
 // The same from text, for tests; aFile names it in messages and anchors
 // relative paths.

@@ -7,28 +7,35 @@
 namespace rescomp {
 
 std::vector<encoders::BitmapFrame> ReadPictureFrames(const BitmapDef& aBitmap) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
+  // The decoder's state is freed on every way out.
+  struct Picture {
+    png_image image;
+    Picture() {
+      std::memset(&image, 0, sizeof image);
+      image.version = PNG_IMAGE_VERSION;
+    }
+    ~Picture() { png_image_free(&image); }
+  } picture;
+  png_image& image = picture.image;
   if (!png_image_begin_read_from_file(&image, aBitmap.Png.c_str()))
     throw InputError(aBitmap.At, "'" + aBitmap.Png + "' is not a PNG picture");
-  bool hasAlpha = image.format & PNG_FORMAT_FLAG_ALPHA;
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
-    throw InputError(aBitmap.At, "cannot read '" + aBitmap.Png + "'");
-  }
-  int width = (int)image.width, height = (int)image.height;
-  if (width != aBitmap.Width || height % aBitmap.Height != 0)
-    throw InputError(aBitmap.At, "'" + aBitmap.Png + "' is " + std::to_string(width) +
-                                     "x" + std::to_string(height) + ", not frames of " +
+  // The size the header declares is checked before anything is decoded.
+  const int width = (int)image.width, height = (int)image.height;
+  if (image.width != (png_uint_32)aBitmap.Width || image.height % aBitmap.Height != 0)
+    throw InputError(aBitmap.At, "'" + aBitmap.Png + "' is " + std::to_string(image.width) +
+                                     "x" + std::to_string(image.height) + ", not frames of " +
                                      std::to_string(aBitmap.Width) + "x" +
                                      std::to_string(aBitmap.Height));
-  int count = height / aBitmap.Height;
+  const int count = height / aBitmap.Height;
   if (aBitmap.Params.count("frames") && count != aBitmap.Frames)
     throw InputError(aBitmap.At, "'" + aBitmap.Png + "' holds " + std::to_string(count) +
                                      " frames, not " + std::to_string(aBitmap.Frames));
+  CheckBitmapSize(aBitmap, count);
+  const bool hasAlpha = image.format & PNG_FORMAT_FLAG_ALPHA;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+    throw InputError(aBitmap.At, "cannot read '" + aBitmap.Png + "'");
   encoders::BitmapFormat format =
       aBitmap.PixelFormat == Format::RGB565   ? encoders::BitmapFormat::RGB565
       : aBitmap.PixelFormat == Format::Alpha8 ? encoders::BitmapFormat::Alpha8

@@ -39,21 +39,21 @@ public:
         Blend(x, y, aColor, 255);
   }
 
-  void Write(const std::string& aPath) const {
+  std::string Png() const {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = width;
     image.height = height;
     image.format = PNG_FORMAT_RGB;
-    // Written beside its place, then renamed over it: never half a picture.
-    const std::string partial = aPath + ".partial";
-    if (!png_image_write_to_file(&image, partial.c_str(), 0, rgb.data(), 0, nullptr)) {
-      std::remove(partial.c_str());
-      throw std::runtime_error("cannot write " + aPath);
-    }
-    if (std::rename(partial.c_str(), aPath.c_str()) != 0)
-      throw std::runtime_error("cannot write " + aPath);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr))
+      throw std::runtime_error("cannot encode a review picture");
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr))
+      throw std::runtime_error("cannot encode a review picture");
+    bytes.resize(size);
+    return bytes;
   }
 
   int Width() const { return width; }
@@ -124,7 +124,7 @@ void DrawFrame(Canvas& aCanvas, const encoders::BitmapSource& aBitmap,
     }
 }
 
-void WriteContactSheet(const Compiled& aCompiled, const std::string& aPath) {
+std::string ContactSheet(const Compiled& aCompiled) {
   const encoders::FontSource* font = aCompiled.Fonts.empty() ? nullptr : &aCompiled.Fonts[0].second;
   constexpr int Width = 1100, Margin = 16, Gap = 12, LabelHeight = 30;
   // Two passes: measure, then draw.
@@ -154,12 +154,12 @@ void WriteContactSheet(const Compiled& aCompiled, const std::string& aPath) {
     }
     height = y + Margin;
     if (pass)
-      canvas.Write(aPath);
+      return canvas.Png();
   }
+  return "";
 }
 
-void WriteSpecimen(const FontDef& aDef, const encoders::FontSource& aFont,
-                   const std::string& aPath) {
+std::string Specimen(const FontDef& aDef, const encoders::FontSource& aFont) {
   std::u16string all, digits = u"0123456789";
   for (const encoders::GlyphSource& g : aFont.Glyphs)
     if (g.CharCode >= 32)
@@ -199,16 +199,21 @@ void WriteSpecimen(const FontDef& aDef, const encoders::FontSource& aFont,
                  std::to_string(aFont.Descent) + ", digits " +
                  std::to_string(aDef.DigitAdvance)),
            Label);
-  canvas.Write(aPath);
+  return canvas.Png();
 }
 
 } // namespace
 
-void WriteReview(const Compiled& aCompiled, const std::string& aFolder) {
-  std::filesystem::create_directories(aFolder);
-  WriteContactSheet(aCompiled, (std::filesystem::path(aFolder) / "contact_sheet.png").string());
+std::vector<StagedFile> ReviewPictures(const Compiled& aCompiled, const std::string& aFolder,
+                                       const Location& aSheetAt) {
+  namespace fs = std::filesystem;
+  std::vector<StagedFile> pictures;
+  pictures.push_back(
+      {(fs::path(aFolder) / "contact_sheet.png").string(), ContactSheet(aCompiled), aSheetAt});
   for (const auto& [def, font] : aCompiled.Fonts)
-    WriteSpecimen(*def, font, (std::filesystem::path(aFolder) / (def->Name + ".png")).string());
+    pictures.push_back(
+        {(fs::path(aFolder) / (def->Name + ".png")).string(), Specimen(*def, font), def->At});
+  return pictures;
 }
 
 } // namespace rescomp

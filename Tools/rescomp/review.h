@@ -6,10 +6,13 @@
 #include <string>
 
 #include "compiler.h"
+#include "output.h"
 
 namespace rescomp {
 
-// contact_sheet.png and one <font>.png in aFolder (made if missing).
-void WriteReview(const Compiled& aCompiled, const std::string& aFolder);
+// contact_sheet.png and one <font>.png in aFolder, as PNG bytes; aSheetAt
+// names the contact sheet in messages.
+std::vector<StagedFile> ReviewPictures(const Compiled& aCompiled, const std::string& aFolder,
+                                       const Location& aSheetAt);
 
 } // namespace rescomp
