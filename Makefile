@@ -22,14 +22,14 @@ sim: setup
 	@cmake/build-tree.sh sim tempix_sim
 
 # A window when a display is there and SDL opens one (--window exits with
-# status 2 when it cannot, having run nothing); else a headless run that
-# writes screenshots.
+# status 2 when it cannot, having run nothing), its S key saving into
+# build/screenshots; else a headless run that writes screenshots there.
 SHOTS := build/screenshots
 run: sim
-	@status=2; \
-	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(SIM) --window; status=$$?; fi; \
+	@mkdir -p $(SHOTS); status=2; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(SIM) --window --screenshot-folder $(SHOTS); status=$$?; fi; \
 	if [ $$status -ne 2 ]; then exit $$status; fi; \
-	mkdir -p $(SHOTS); \
 	echo "No window: running headless for $(DURATION) s of board time"; \
 	$(SIM) --headless --duration $(DURATION) \
 	  --screenshot 1:$(SHOTS)/clock-1s.png \
@@ -68,16 +68,20 @@ qemu: build-mps2
 
 # Timings on the host, then instructions counted by callgrind (repeatable
 # whatever else the machine does), then instructions on the emulated core.
-bench: build
+bench: setup
+	@cmake/build-tree.sh sim tempix_bench
 	@build/sim/bench/tempix_bench
+	@echo; echo "Instructions counted by callgrind (the same on any machine, whatever its load):"
 	@bench/callgrind_outlines.sh build/sim
 	@bench/callgrind_update.sh build/sim
 
 bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench
 
+# The tests rewrite their golden files; the ones whose bytes changed are
+# listed for review.
 golden: build
-	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L 'sim|unit'
+	@cmake/golden.sh
 
 # Compiles Tools/rescomp/resources.txt into GeneratedCode/resources (the
 # committed sources) and draws the review pictures in docs/resources; the

@@ -13,6 +13,9 @@ const char UsageText[] =
     "                        display); fail if none opens\n"
     "  --scale N             window pixels per panel pixel, 1 to 8 (default 2)\n"
     "                        window keys: B user button, S screenshot\n"
+    "  --screenshot-folder FOLDER\n"
+    "                        where the S key saves tempix-screenshot-NNN.png\n"
+    "                        (default: the current folder)\n"
     "  --duration SECONDS    stop after this much board time (e.g. 10 or 2.5);\n"
     "                        without it a window runs until it is closed and\n"
     "                        a headless run until it is interrupted (Ctrl-C)\n"
@@ -104,6 +107,7 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
     const bool takesValue =
         option == "--duration" || option == "--time" || option == "--script" ||
         option == "--console" || option == "--scale" ||
+        option == "--screenshot-folder" ||
         option == "--screenshot" || option == "--record" || option == "--fps";
     if (takesValue && i + 1 >= aArgc)
       return fail(Shown(option) + " needs a value");
@@ -153,6 +157,8 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
       options.scriptFile = value;
     } else if (option == "--console") {
       options.consoleFile = value;
+    } else if (option == "--screenshot-folder") {
+      options.screenshotFolder = value;
     } else {
       return fail("unknown option " + Quoted(option) + " (see --help)");
     }

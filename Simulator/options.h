@@ -28,6 +28,8 @@ struct Options {
   std::optional<uint32_t> rtcSeconds;
   std::string scriptFile;
   std::string consoleFile;
+  // Where the window's S key saves; empty: the current folder.
+  std::string screenshotFolder;
   bool help = false; // --help or -h
 };
 

@@ -49,6 +49,8 @@ std::string Simulation::CheckOutputFiles() const {
     files.push_back(options.recordPattern);
   if (!options.consoleFile.empty())
     files.push_back(options.consoleFile);
+  if (!options.screenshotFolder.empty() && !IsFolder(options.screenshotFolder))
+    return Shown(options.screenshotFolder) + ": no such folder (--screenshot-folder)";
   for (const std::string& file : files) {
     if (NameTooLong(file))
       return Shown(file) + ": the name is too long";
@@ -110,7 +112,7 @@ std::string Simulation::Prepare(const Options& aOptions) {
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (options.window || (!options.headless && display)) {
     window = std::make_unique<Window>();
-    const std::string missing = window->Open(options.scale);
+    const std::string missing = window->Open(options.scale, options.screenshotFolder);
     if (!missing.empty()) {
       window.reset();
       if (options.window)

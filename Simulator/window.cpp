@@ -19,6 +19,7 @@ struct Window::State {
   int scale = 1;
   bool fingerDown = false;
   int nextScreenshot = 1;
+  std::string screenshotFolder;
   std::vector<uint16_t> pixels =
       std::vector<uint16_t>(sim::LcdWidth * sim::LcdHeight);
 };
@@ -49,7 +50,7 @@ static void WarnAboutSize(int aWidth, int aHeight, int aScale) {
                aWidth, aHeight, aScale, screen.w, screen.h);
 }
 
-std::string Window::Open(int aScale) {
+std::string Window::Open(int aScale, const std::string& aScreenshotFolder) {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!x11 && !wayland)
@@ -62,6 +63,7 @@ std::string Window::Open(int aScale) {
            (wayland ? wayland : x11);
   state = std::make_unique<State>();
   state->scale = aScale;
+  state->screenshotFolder = aScreenshotFolder.empty() ? "" : aScreenshotFolder + "/";
   WarnAboutSize(sim::LcdWidth * aScale, sim::LcdHeight * aScale, aScale);
   state->window = SDL_CreateWindow("Tempix", SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED,
@@ -87,10 +89,10 @@ static bool Exists(const std::string& aFile) {
   return stat(aFile.c_str(), &info) == 0;
 }
 
-static void SaveScreenshot(int& aNext) {
+static void SaveScreenshot(const std::string& aFolder, int& aNext) {
   std::string file;
   do
-    file = FrameFileName("tempix-screenshot-%03d.png", aNext++);
+    file = aFolder + FrameFileName("tempix-screenshot-%03d.png", aNext++);
   while (Exists(file));
   std::string error;
   if (WriteScreenshot(file, &error))
@@ -133,7 +135,7 @@ void Window::Update() {
       if (event.key.keysym.sym == SDLK_b)
         sim::ButtonSet(true);
       else if (event.key.keysym.sym == SDLK_s)
-        SaveScreenshot(s.nextScreenshot);
+        SaveScreenshot(s.screenshotFolder, s.nextScreenshot);
       break;
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_b)
@@ -158,7 +160,7 @@ struct Window::State {};
 Window::Window() = default;
 Window::~Window() = default;
 
-std::string Window::Open(int) {
+std::string Window::Open(int, const std::string&) {
   return "no window: the simulator was built without SDL";
 }
 

@@ -11,8 +11,9 @@ public:
   Window();
   ~Window();
 
-  // Returns an empty text when the window is open, else why it is not.
-  std::string Open(int aScale);
+  // Returns an empty text when the window is open, else why it is not. The
+  // S key's screenshots go into aScreenshotFolder (empty: the current one).
+  std::string Open(int aScale, const std::string& aScreenshotFolder);
 
   // Hands the host's input to the board and shows the panel's current
   // frame; called about 60 times a second of SoC time.

@@ -17,7 +17,7 @@ collect() {
   valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
     --toggle-collect="$2*" \
     "$build/bench/tempix_bench" --benchmark_filter="$1" \
-    >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
+    >"$out/log" 2>&1 || { echo "valgrind failed:" >&2; cat "$out/log" >&2; exit 1; }
   callgrind_annotate "$out/callgrind.out" 2>/dev/null |
     awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
   if [ -n "$VERBOSE" ]; then
@@ -31,6 +31,6 @@ echo "six stroked outlines, one frame: $total instructions"
 total=$(collect 'BM_PathDigitsStrokeFrameCounted' CountedStrokeFrames)
 frames=$(sed 's/\x1b\[[0-9;]*m//g' "$out/log" \
   | awk '/StrokeFrameCounted/ { n = $NF } END { print n }')
-[ -n "$frames" ] || { cat "$out/log"; exit 1; }
+[ -n "$frames" ] || { cat "$out/log" >&2; exit 1; }
 echo "six digits rebuilt, stroked and flushed: $((total / frames))" \
   "instructions per frame ($frames frames)"

@@ -29,10 +29,10 @@ count() {
   setarch -R valgrind --tool=callgrind \
     --callgrind-out-file="$out/callgrind.out" --toggle-collect="$3*" \
     "$build/bench/tempix_bench" --benchmark_filter="$2" \
-    >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
+    >"$out/log" 2>&1 || { echo "valgrind failed:" >&2; cat "$out/log" >&2; exit 1; }
   frames=$(sed -n 's/.*iterations:\([0-9]*\).*/\1/p' "$out/log" | head -1)
   if [ -z "$frames" ] || grep -q 'ERROR OCCURRED' "$out/log"; then
-    cat "$out/log"
+    cat "$out/log" >&2
     exit 1
   fi
   total=$(inclusive "$out/callgrind.out" 'PROGRAM TOTALS')

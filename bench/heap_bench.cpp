@@ -2,6 +2,8 @@
 // sequences, and the cost of the consistency check per block. A summary of
 // the ratios (by processor time) is printed after the benchmarks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
 
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +166,10 @@ BENCHMARK(BM_VerifyHeap)->Arg(1000)->Arg(10000);
 // Keeps what the summary needs while the console reporter prints as usual.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+  // Colour codes only for a terminal, not into files and pipes.
+  SummaryReporter()
+      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   struct Result {
     double nsPerIteration;
     double pairs;

@@ -44,6 +44,8 @@ TEST(CommandLine, RefusalsRunNothing) {
       {"--duration 1 --script " + testing::TempDir(),
        testing::TempDir() + ": is a folder, not a script"},
       {"--duration 1 --console " + folder, folder + ": is a folder"},
+      {"--duration 1 --screenshot-folder " + folder + "/none",
+       folder + "/none: no such folder (--screenshot-folder)"},
   };
   for (const Case& c : cases) {
     const RunResult run = RunSimulator("--headless " + c.args);

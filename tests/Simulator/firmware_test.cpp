@@ -49,6 +49,9 @@ TEST(Firmware, ProgressLinesAndTheInformationTable) {
 }
 
 TEST(Firmware, AnHourOfBoardTimeRunsToItsEnd) {
+  // BootTranscript may be rewriting the golden file beside it.
+  if (std::getenv("TEMPIX_UPDATE_GOLDEN"))
+    GTEST_SKIP() << "compares with boot.txt, which make golden rewrites";
   const RunResult hour =
       RunSimulator("--headless --time '2024-02-29 12:24:56' --duration 3600");
   EXPECT_EQ(hour.status, 0) << hour.errors;

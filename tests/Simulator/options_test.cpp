@@ -12,13 +12,15 @@ static ParsedOptions Parse(std::vector<const char*> aArgs) {
 TEST(Options, TakesEveryOption) {
   const ParsedOptions parsed =
       Parse({"--headless", "--duration", "2.5", "--time", "2024-02-29 12:24:56",
-             "--script", "in.txt", "--console", "out.txt"});
+             "--script", "in.txt", "--console", "out.txt",
+             "--screenshot-folder", "shots"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.durationMs, 2500u);
   EXPECT_EQ(parsed.options.rtcSeconds, 1709209496u);
   EXPECT_EQ(parsed.options.scriptFile, "in.txt");
   EXPECT_EQ(parsed.options.consoleFile, "out.txt");
+  EXPECT_EQ(parsed.options.screenshotFolder, "shots");
 }
 
 TEST(Options, ScreenOptions) {
