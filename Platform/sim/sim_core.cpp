@@ -222,22 +222,28 @@ void AfterStop() {
 
 } // namespace sim::internal
 
+// Only device interrupts go through the interrupt controller. The number is
+// compared as an int: callers may pass any number, whatever the enum names.
+static bool IsDeviceIrq(IRQn_Type aIrq) {
+  const int number = aIrq;
+  return number >= 0 && number < IrqCount;
+}
+
 namespace sim {
 
 bool IrqEnabled(IRQn_Type aIrq) {
-  return aIrq >= 0 && aIrq < IrqCount && IrqEnabledBits[aIrq];
+  return IsDeviceIrq(aIrq) && IrqEnabledBits[aIrq];
 }
 
 uint8_t IrqPriority(IRQn_Type aIrq) {
-  return aIrq >= 0 && aIrq < IrqCount ? IrqPriorities[aIrq] : 0;
+  return IsDeviceIrq(aIrq) ? IrqPriorities[aIrq] : 0;
 }
 
 } // namespace sim
 
 static status_t SetIrq(IRQn_Type aIrq, bool aEnabled) {
   soc::CallPoint();
-  // Only device interrupts go through the interrupt controller.
-  if (aIrq < 0 || aIrq >= IrqCount) return kStatus_Fail;
+  if (!IsDeviceIrq(aIrq)) return kStatus_Fail;
   IrqEnabledBits[aIrq] = aEnabled;
   return kStatus_Success;
 }
@@ -252,7 +258,7 @@ status_t DisableIRQ(IRQn_Type aIrq) {
 // Only the implemented top bits of the byte are kept.
 void NVIC_SetPriority(IRQn_Type aIrq, uint32_t aPriority) {
   soc::CallPoint();
-  if (aIrq < 0 || aIrq >= IrqCount) return;
+  if (!IsDeviceIrq(aIrq)) return;
   IrqPriorities[aIrq] =
       static_cast<uint8_t>(aPriority << (8 - __NVIC_PRIO_BITS));
 }
