@@ -34,6 +34,9 @@ const char UsageText[] =
     "                        frames/f%04d.png (frame 0 at time 0)\n"
     "  --fps N               frames a second for --record, 1 to 60 (default 10)\n"
     "  --console FILE        write the serial console to FILE instead of stdout\n"
+    "  --trace-input         print every touch event and button edge on the\n"
+    "                        console as the firmware receives it, with the\n"
+    "                        board time\n"
     "  -h, --help            show this text\n"
     "Exit status: 0 at the end of the run, 1 when an output file could not be\n"
     "written, 2 for bad options or input (nothing runs), 3 when the firmware\n"
@@ -115,6 +118,8 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
 
     if (option == "--help" || option == "-h") {
       options.help = true;
+    } else if (option == "--trace-input") {
+      options.traceInput = true;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--window") {

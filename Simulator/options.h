@@ -30,6 +30,8 @@ struct Options {
   std::string consoleFile;
   // Where the window's S key saves; empty: the current folder.
   std::string screenshotFolder;
+  // Every touch event and button edge the firmware receives, on the console.
+  bool traceInput = false;
   bool help = false; // --help or -h
 };
 

@@ -11,6 +11,7 @@
 #include "screenshot.h"
 #include "shown.h"
 #include "sim_soc.h"
+#include "vq_bsp_trace.h"
 
 // About one window update per frame of the panel.
 static const uint64_t WindowUpdateMs = 16;
@@ -216,6 +217,7 @@ void Simulation::PowerUp() {
   config.console = WriteConsole;
   config.consoleContext = this;
   sim::PowerUp(config);
+  VqBspTraceInput(options.traceInput);
 
   scheduled.clear();
   for (const ScriptEvent& event : events)

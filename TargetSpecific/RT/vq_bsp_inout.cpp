@@ -1,6 +1,7 @@
 #include "vq_bsp_inout.h"
 
 #include "board_sdk.h"
+#include "vq_bsp_trace.h"
 
 static const uint32_t ButtonPin = 0;
 static const uint32_t LedPin = 9;
@@ -27,5 +28,6 @@ void VqBspInOutInitLed() {
 extern "C" void GPIO5_Combined_0_15_IRQHandler() {
   GPIO_PortClearInterruptFlags(GPIO5, 1u << ButtonPin);
   const int pressed = GPIO_PinRead(GPIO5, ButtonPin) == 0;
+  VqBspTraceButton(pressed);
   if (UserButtonCallback) UserButtonCallback(pressed);
 }

@@ -2,6 +2,7 @@
 
 #include "board_sdk.h"
 #include "vq_bsp_clock.h"
+#include "vq_bsp_trace.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 
@@ -116,7 +117,8 @@ static int EmitEvents(const bool (&aSeen)[NO_OF_FINGERS]) {
     } else {
       continue;
     }
-    TouchEvent[count++] = XTouchEvent{finger.XPos, finger.YPos, i, state};
+    TouchEvent[count] = XTouchEvent{finger.XPos, finger.YPos, i, state};
+    VqBspTraceTouch(TouchEvent[count++]);
   }
   return count;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "simulator_run.h"
 
@@ -165,4 +166,35 @@ TEST(CommandLine, ShortHelp) {
   const RunResult run = RunSimulator("-h");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
+}
+
+// --trace-input prints each input as the firmware receives it: touch in
+// screen pixels (the controller's exchanged axes undone), with board time.
+TEST(CommandLine, TraceInputShowsWhatTheFirmwareReceives) {
+  const std::string script = WriteScript("0.5 down 0 240 136\n0.6 move 0 250 130\n"
+                                         "0.7 up 0\n1 button press\n1.1 button release\n");
+  const RunResult run =
+      RunSimulator("--headless --duration 1.5 --trace-input --script " + script);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::istringstream lines(run.console);
+  std::vector<std::string> traced;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("input ", 0) == 0)
+      traced.push_back(line.substr(line.find(": ") + 2) + " @" +
+                       line.substr(6, line.find(" s:") - 6));
+  const std::vector<std::string> expected = {
+      "touch down finger 0 at 240, 136", "touch move finger 0 at 250, 130",
+      "touch up finger 0 at 250, 130", "button pressed", "button released"};
+  ASSERT_EQ(traced.size(), expected.size()) << run.console;
+  const double earliest[] = {0.5, 0.6, 0.7, 1.0, 1.1};
+  for (size_t i = 0; i < expected.size(); i++) {
+    const size_t at = traced[i].find(" @");
+    EXPECT_EQ(traced[i].substr(0, at), expected[i]);
+    const double seconds = std::stod(traced[i].substr(at + 2));
+    EXPECT_GE(seconds, earliest[i] - 0.001) << traced[i];
+    EXPECT_LT(seconds, earliest[i] + 0.05) << traced[i];
+  }
+
+  const RunResult quiet = RunSimulator("--headless --duration 1.5 --script " + script);
+  EXPECT_EQ(quiet.console.find("input "), std::string::npos) << "off by default";
 }
