@@ -70,9 +70,11 @@ TEST(CommandLine, WindowWithoutDisplay) {
             "set)\n");
   EXPECT_FALSE(fs::exists(console)) << "no empty console file is left";
 
+  // The system's D-Bus library, which SDL starts, keeps a buffer for the
+  // life of the process: not a leak of ours for the sanitizer build.
   const RunResult bad = RunSimulator(
       "--window --duration 1 --console " + console,
-      "env -u WAYLAND_DISPLAY DISPLAY=:9999");
+      "env -u WAYLAND_DISPLAY DISPLAY=:9999 ASAN_OPTIONS=detect_leaks=0");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.errors,
             "tempix_sim: --window: no window: cannot open display :9999\n");
