@@ -6,6 +6,7 @@
 
 #include "vqextpxl_RGB565.h"
 #include "vqextrte.h"
+#include "vqpixelpairs.h"
 
 namespace vqpixel {
 
@@ -270,6 +271,27 @@ inline void StorePairs(XUInt32* aDst, XUInt32 aValue, XInt32 aCount) {
     aDst[i] = aValue;
 }
 
+// A run of one RGB565 value: two pixels per 32-bit store once the start is
+// aligned.
+inline void StoreScreenRun(XUInt16* aDst, XUInt32 aPixel, XInt32 aCount) {
+  if (aCount > 0 && ((XUInt32)(uintptr_t)aDst & 2))
+    *aDst++ = (XUInt16)aPixel, aCount--;
+  StorePairs((XUInt32*)aDst, aPixel | aPixel << 16, aCount >> 1);
+  if (aCount & 1) aDst[aCount - 1] = (XUInt16)aPixel;
+}
+
+// One colour blended over a screen row, a word of two pixels per step.
+inline void BlendScreenRun(XUInt16* aDst, XUInt32 aColor, XInt32 aCount) {
+  XUInt32 a6 = aColor >> 26, s = NativeTo565(aColor);
+  if (a6 == 0) return;
+  if (a6 == 63) return StoreScreenRun(aDst, s, aCount);
+  PairMix mix(s, a6 + 1);
+  ForPairs(
+      aDst, aCount,
+      [&](XUInt16* aOne) { *aOne = (XUInt16)Mix565(s, *aOne, a6 + 1); },
+      [&](XUInt32* aTwo) { *aTwo = mix.Mix(*aTwo); });
+}
+
 template <Dst D, Paint P, bool Blend>
 inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
                     const XGradient* aGradient) {
@@ -277,19 +299,61 @@ inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
   if constexpr (P == Paint::Solid && !Blend && D == Dst::Native) {
     StorePairs((XUInt32*)aDst->Pixel1, paint.Color(), aWidth);
   } else if constexpr (P == Paint::Solid && !Blend) {
-    // Two pixels per 32-bit store once the start is aligned.
-    XUInt16* d = (XUInt16*)aDst->Pixel1;
     XUInt16 c;
     PutScreen<Src::Fill, P, false>(&c, 0, paint.Color(), 0);
-    if (aWidth > 0 && ((XUInt32)(uintptr_t)d & 2)) *d++ = c, aWidth--;
-    StorePairs((XUInt32*)d, (XUInt32)c | (XUInt32)c << 16, aWidth >> 1);
-    if (aWidth & 1) d[aWidth - 1] = c;
+    StoreScreenRun((XUInt16*)aDst->Pixel1, c, aWidth);
+  } else if constexpr (P == Paint::Solid && D == Dst::Screen) {
+    BlendScreenRun((XUInt16*)aDst->Pixel1, paint.Color(), aWidth);
   } else {
     XUInt8* d = (XUInt8*)aDst->Pixel1;
     for (XInt32 i = 0; i < aWidth; i++, d += DstBytes<D>) {
       Put<D, Src::Fill, P, Blend>(d, 0, paint.Color(), 0);
       paint.Step();
     }
+  }
+}
+
+// All four coverages of a word at least 252: full.
+inline bool FullWord(const XUInt8* aCoverage) {
+  return (LoadWord(aCoverage) & 0xFCFCFCFC) == 0xFCFCFCFC;
+}
+
+// Coverage blended over a screen row in one colour, as PutScreen does it
+// pixel by pixel. Gaps without coverage are stepped over four pixels at a
+// time; long runs of full coverage share one weight and go two pixels a
+// word. A pixel's mix is written as D * 64 + (S - D) * w, the same sum as
+// S * w + D * (64 - w) with one multiply less.
+inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
+                             XUInt32 aColor, XInt32 aCount) {
+  XUInt32 m6 = aColor >> 26, s = NativeTo565(aColor);
+  if (m6 == 0) return;
+  XUInt32 m1 = m6 + 1, sRB = s & RB565, sG = s & G565;
+  for (XInt32 i = 0; i < aCount; i++) {
+    XUInt32 c = aCoverage[i];
+    if (c < 4) {
+      while (i + 5 <= aCount && !(LoadWord(aCoverage + i + 1) & 0xFCFCFCFC))
+        i += 4;
+      continue;
+    }
+    if (c >= 252 && i + 8 <= aCount && FullWord(aCoverage + i) &&
+        FullWord(aCoverage + i + 4)) {
+      XInt32 end = i + 8;
+      while (end + 4 <= aCount && FullWord(aCoverage + end))
+        end += 4;
+      while (end < aCount && aCoverage[end] >= 252)
+        end++;
+      BlendScreenRun(aDst + i, aColor, end - i);
+      i = end - 1;
+      continue;
+    }
+    XUInt32 w = (((c >> 2) + 1) * m1) >> 6;
+    if (w == 64) {
+      aDst[i] = (XUInt16)s;
+      continue;
+    }
+    XUInt32 d = aDst[i], dRB = d & RB565, dG = d & G565;
+    XUInt32 rb = (dRB << 6) + (sRB - dRB) * w, g = (dG << 6) + (sG - dG) * w;
+    aDst[i] = (XUInt16)(((rb >> 6) & RB565) | ((g >> 6) & G565));
   }
 }
 
@@ -300,6 +364,10 @@ inline void CopyRow(XSurfaceMemory* aDst, XSurfaceMemory* aSrc, XInt32 aWidth,
                 ((D == Dst::Native && S == Src::Native) ||
                  (D == Dst::Screen && S == Src::RGB565))) {
     if (aWidth > 0) VqCopy(aDst->Pixel1, aSrc->Pixel1, aWidth * DstBytes<D>);
+  } else if constexpr (D == Dst::Screen && S == Src::Alpha8 &&
+                       P == Paint::Solid && Blend) {
+    BlendCoverageRun((XUInt16*)aDst->Pixel1, (const XUInt8*)aSrc->Pixel1,
+                     RowPaint<P, true>(aGradient).Color(), aWidth);
   } else {
     constexpr bool raw = D == Dst::Screen && S == Src::RGB565;
     RowPaint<P, S == Src::Alpha8> paint(aGradient);
