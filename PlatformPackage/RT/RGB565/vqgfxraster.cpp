@@ -13,7 +13,8 @@
 namespace {
 
 // An edge as given in the list, not reoriented: its crossings round as
-// the list's direction makes them round, x = X0 + (ys - Y0) * DX / DY.
+// the list's direction makes them round, x = X0 + (ys - Y0) * DX / DY,
+// with X0 taken from the area's left.
 // Sub-scanlines Top <= ys < Bottom cross it; Dir is +1 downwards, -1
 // upwards; Small when DX and DY, and so every t = ys - Y0 of a crossing,
 // keep the product to 32 bits.
@@ -93,8 +94,8 @@ static XInt32 FirstSubLine(XInt32 aOriginY, XBool aAntialiased) {
 // Files each edge that reaches the rows by the row where its top lies, or
 // row 0 for edges starting above. A row's first sub-scanline lies 16 below
 // the previous one's, so an edge is never crossed before its row.
-static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aFirstY,
-                      XInt32 aHeight) {
+static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aOriginX,
+                      XInt32 aFirstY, XInt32 aHeight) {
   XInt32 filed = 0;
   for (const XInt32* p = aEdges; *p > 0;) {
     XInt32 count = *p++;
@@ -103,17 +104,13 @@ static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aFirstY,
       if (y0 == y1) continue;
       XInt32 top = y0 < y1 ? y0 : y1, bottom = y0 < y1 ? y1 : y0;
       if (bottom <= aFirstY) continue;
-      long long row = top <= aFirstY ? 0 : ((long long)top - aFirstY) >> 4;
-      if (row >= aHeight) continue;
+      // The difference of two words fits an unsigned one.
+      XUInt32 row = top <= aFirstY ? 0 : ((XUInt32)top - (XUInt32)aFirstY) >> 4;
+      if (row >= (XUInt32)aHeight) continue;
       XInt32 dx = x1 - x0, dy = y1 - y0;
-      aRaster->Edges[filed] = {x0,
-                               y0,
-                               dx,
-                               dy,
-                               top,
-                               bottom,
-                               y0 < y1 ? 1 : -1,
-                               Fits16(dx) && Fits16(dy)};
+      aRaster->Edges[filed] = {
+          x0 - aOriginX,           y0, dx, dy, top, bottom, y0 < y1 ? 1 : -1,
+          Fits16(dx) && Fits16(dy)};
       aRaster->Next[filed] = aRaster->RowFirst[row];
       aRaster->RowFirst[row] = ++filed;
     }
@@ -137,14 +134,15 @@ static XInt32 MarkShift(XInt32 aWidth) {
   return shift;
 }
 
-// Collects the crossings of row aRow into the cells and marks their
+// Collects the crossings of row aRow (origin in 1/16 pixel, its x given
+// to FileEdges) into the cells and marks their
 // pixels; returns the winding state at x = 0. Each edge is crossed only by
 // the sub-scanlines its extent reaches, top <= ys < bottom: an edge
 // starting on a sub-scanline counts there, one ending on it does not, so a
 // pixel-aligned rectangle covers exactly its rows.
 template <bool Aa, bool NonZero, bool Blocks>
-static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginX,
-                               XInt32 aOriginY, XInt32 aMarkShift) {
+static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginY,
+                               XInt32 aMarkShift) {
   constexpr int subLines = Aa ? 4 : 1;
   XInt32 firstY = FirstSubLine(aOriginY, Aa);
   XInt32 lastY = firstY + (subLines - 1) * 4;
@@ -194,7 +192,7 @@ static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginX,
       marks[mark >> 5] |= 1u << (mark & 31);
     };
     if (edge.Small) {
-      XInt32 from = edge.X0 - aOriginX, dx = edge.DX, dy = edge.DY;
+      XInt32 from = edge.X0, dx = edge.DX, dy = edge.DY;
       XInt32 t = firstY + k * 4 - edge.Y0;
       if (Aa && end - k == 4) {
         // Through the whole row, as most edges are: no loop to keep.
@@ -208,7 +206,7 @@ static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginX,
       }
     } else {
       for (; k < end; k++)
-        deposit(CrossingX(edge, firstY + k * 4) - aOriginX, k);
+        deposit(CrossingX(edge, firstY + k * 4), k);
     }
   }
   aRaster->ActiveCount = count;
@@ -242,10 +240,24 @@ static XUInt32 TakeCells(const Raster& aRaster, XInt32 aPixel) {
   return word;
 }
 
+// min(|s|, 4) for s = -1024 .. 1023. While the state lies within 512 of
+// 0 the quarters of a pixel stay inside (a cell adds at most 128 either
+// way) and are looked up rather than computed.
+struct QuarterTable {
+  XUInt8 Value[2048];
+  constexpr QuarterTable() : Value() {
+    for (int i = 0; i < 2048; i++) {
+      int sum = i < 1024 ? 1024 - i : i - 1024;
+      Value[i] = (XUInt8)(sum < 4 ? sum : 4);
+    }
+  }
+};
+constexpr QuarterTable Quarters;
+
 // One quarter of a pixel: advances the state by its cell and returns what
 // the quarter adds to the pixel's coverage, or without anti-aliasing
 // whether it is inside.
-template <bool Aa, bool NonZero>
+template <bool Aa, bool NonZero, bool LookedUp>
 static inline XInt32 Quarter(XUInt32 aCell, XInt32& aState) {
   if constexpr (!NonZero && !Aa) {
     aState ^= aCell & 1;
@@ -253,6 +265,7 @@ static inline XInt32 Quarter(XUInt32 aCell, XInt32& aState) {
   } else if constexpr (NonZero) {
     aState += (XInt8)aCell;
     if (!Aa) return aState != 0;
+    if (LookedUp) return Quarters.Value[aState + 1024];
     XInt32 sum = aState < 0 ? -aState : aState;
     return sum < 4 ? sum : 4;
   } else {
@@ -261,15 +274,23 @@ static inline XInt32 Quarter(XUInt32 aCell, XInt32& aState) {
   }
 }
 
+template <bool Aa, bool NonZero, bool LookedUp>
+static inline XInt32 FourQuarters(XUInt32 aCells, XInt32& aState) {
+  constexpr int step = !NonZero && !Aa ? 1 : 8;
+  XInt32 sum = Quarter<Aa, NonZero, LookedUp>(aCells, aState);
+  sum += Quarter<Aa, NonZero, LookedUp>(aCells >> step, aState);
+  sum += Quarter<Aa, NonZero, LookedUp>(aCells >> 2 * step, aState);
+  sum += Quarter<Aa, NonZero, LookedUp>(aCells >> 3 * step, aState);
+  return sum;
+}
+
 // Coverage of a pixel with crossings from its cells (as TakeCells gives
 // them), advancing the state through its four quarters; 0: not written.
 template <bool Aa, bool NonZero>
 static inline XInt32 PixelValue(XUInt32 aCells, XInt32& aState) {
-  constexpr int step = !NonZero && !Aa ? 1 : 8;
-  XInt32 sum = Quarter<Aa, NonZero>(aCells, aState);
-  sum += Quarter<Aa, NonZero>(aCells >> step, aState);
-  sum += Quarter<Aa, NonZero>(aCells >> 2 * step, aState);
-  sum += Quarter<Aa, NonZero>(aCells >> 3 * step, aState);
+  XInt32 sum = NonZero && Aa && (XUInt32)(aState + 512) <= 1024
+                   ? FourQuarters<Aa, NonZero, true>(aCells, aState)
+                   : FourQuarters<Aa, NonZero, false>(aCells, aState);
   if (Aa) return sum ? sum * 16 - 1 : 0;
   return sum >= 3 ? 255 : 0;
 }
@@ -293,11 +314,11 @@ static void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo, XInt32 aValue,
 // visits only the marked pixels, left to right; a marked pixel whose
 // crossings cancelled out belongs to the run it sits in.
 template <bool Aa, bool NonZero, bool Blocks>
-static Span RasterRow(Raster* aRaster, XInt32 aRowIndex, XInt32 aOriginX,
-                      XInt32 aOriginY, XUInt8* aRow) {
+static Span RasterRow(Raster* aRaster, XInt32 aRowIndex, XInt32 aOriginY,
+                      XUInt8* aRow) {
   XInt32 shift = MarkShift<Blocks>(aRaster->Width);
-  XInt32 state = CollectCrossings<Aa, NonZero, Blocks>(
-      aRaster, aRowIndex, aOriginX, aOriginY, shift);
+  XInt32 state = CollectCrossings<Aa, NonZero, Blocks>(aRaster, aRowIndex,
+                                                       aOriginY, shift);
   const Raster& raster = *aRaster;
   XInt32 first = raster.Width, last = -1, runStart = 0;
   XInt32 words = (((raster.Width - 1) >> shift) >> 5) + 1;
@@ -335,7 +356,7 @@ static Span RasterRow(Raster* aRaster, XInt32 aRowIndex, XInt32 aOriginX,
 }
 
 typedef Span (*XRowRasteriser)(Raster* aRaster, XInt32 aRowIndex,
-                               XInt32 aOriginX, XInt32 aOriginY, XUInt8* aRow);
+                               XInt32 aOriginY, XUInt8* aRow);
 
 template <bool Blocks>
 static XRowRasteriser RowRasteriser(XBool aAntialiased, XBool aNonZero) {
@@ -399,7 +420,8 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
       AllocScratch(TableBytes(edgeCount, aHeight) + cellBytes + aWidth, 16);
   if (!buffer) return;
   Raster raster = LayOutRaster(buffer, aWidth, edgeCount, aHeight);
-  FileEdges(&raster, aEdges, FirstSubLine(aY * 16, aAntialiased), aHeight);
+  FileEdges(&raster, aEdges, aX * 16, FirstSubLine(aY * 16, aAntialiased),
+            aHeight);
   XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero, aWidth);
   XUInt8* coverage = raster.Cells + cellBytes;
   XSurfaceMemory source = {};
@@ -409,7 +431,7 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
   vqgfx::RowGradient gradient(aGradient, aGradientX, aGradientY);
 
   for (XInt32 row = 0; row < aHeight; row++) {
-    Span span = rasterRow(&raster, row, aX * 16, (aY + row) * 16, coverage);
+    Span span = rasterRow(&raster, row, (aY + row) * 16, coverage);
     if (span.First <= span.Last) {
       XInt32 count = span.Last - span.First + 1;
       aDst->Pixel1 = (XUInt8*)dst1 + (aX + span.First) * aDst->Pitch1X +
@@ -435,11 +457,12 @@ void VqRasterAlpha8Polygon(XSurfaceMemory* aDst, const XInt32* aEdges,
                                  15);
   if (!scratch) return;
   Raster raster = LayOutRaster(scratch, aWidth, edgeCount, aHeight);
-  FileEdges(&raster, aEdges, FirstSubLine(aOriginY, aAntialiased), aHeight);
+  FileEdges(&raster, aEdges, aOriginX, FirstSubLine(aOriginY, aAntialiased),
+            aHeight);
   XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero, aWidth);
   XUInt8* first = (XUInt8*)aDst->Pixel1 + aX * aDst->Pitch1X;
   for (XInt32 row = 0; row < aHeight; row++)
-    rasterRow(&raster, row, aOriginX, aOriginY + row * 16,
+    rasterRow(&raster, row, aOriginY + row * 16,
               first + (aY + row) * aDst->Pitch1Y);
   VqFree(scratch);
 }

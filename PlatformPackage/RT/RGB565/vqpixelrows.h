@@ -313,47 +313,43 @@ inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
   }
 }
 
-// All four coverages of a word at least 252: full.
-inline bool FullWord(const XUInt8* aCoverage) {
-  return (LoadWord(aCoverage) & 0xFCFCFCFC) == 0xFCFCFCFC;
-}
-
 // Coverage blended over a screen row in one colour, as PutScreen does it
 // pixel by pixel. Gaps without coverage are stepped over four pixels at a
-// time; long runs of full coverage share one weight and go two pixels a
-// word. A pixel's mix is written as D * 64 + (S - D) * w, the same sum as
+// time; a run of full coverage has one weight, and long runs go two pixels
+// a word. A pixel's mix is written as D * 64 + (S - D) * w, the same sum as
 // S * w + D * (64 - w) with one multiply less.
 inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
                              XUInt32 aColor, XInt32 aCount) {
   XUInt32 m6 = aColor >> 26, s = NativeTo565(aColor);
   if (m6 == 0) return;
   XUInt32 m1 = m6 + 1, sRB = s & RB565, sG = s & G565;
-  for (XInt32 i = 0; i < aCount; i++) {
+  auto mix = [&](XInt32 aPixel, XUInt32 aWeight) {
+    XUInt32 d = aDst[aPixel], dRB = d & RB565, dG = d & G565;
+    XUInt32 rb = (dRB << 6) + (sRB - dRB) * aWeight;
+    XUInt32 g = (dG << 6) + (sG - dG) * aWeight;
+    aDst[aPixel] = (XUInt16)(((rb >> 6) & RB565) | ((g >> 6) & G565));
+  };
+  for (XInt32 i = 0; i < aCount;) {
     XUInt32 c = aCoverage[i];
     if (c < 4) {
-      while (i + 5 <= aCount && !(LoadWord(aCoverage + i + 1) & 0xFCFCFCFC))
+      for (i++; i + 4 <= aCount && !(LoadWord(aCoverage + i) & 0xFCFCFCFC);)
         i += 4;
-      continue;
-    }
-    if (c >= 252 && i + 8 <= aCount && FullWord(aCoverage + i) &&
-        FullWord(aCoverage + i + 4)) {
-      XInt32 end = i + 8;
-      while (end + 4 <= aCount && FullWord(aCoverage + end))
-        end += 4;
+    } else if (c >= 252) {
+      XInt32 end = i + 1;
       while (end < aCount && aCoverage[end] >= 252)
         end++;
-      BlendScreenRun(aDst + i, aColor, end - i);
-      i = end - 1;
-      continue;
+      if (end - i >= 8)
+        BlendScreenRun(aDst + i, aColor, end - i);
+      else if (m6 == 63)
+        for (; i < end; i++)
+          aDst[i] = (XUInt16)s;
+      else
+        for (; i < end; i++)
+          mix(i, m1);
+      i = end;
+    } else {
+      mix(i++, (((c >> 2) + 1) * m1) >> 6);
     }
-    XUInt32 w = (((c >> 2) + 1) * m1) >> 6;
-    if (w == 64) {
-      aDst[i] = (XUInt16)s;
-      continue;
-    }
-    XUInt32 d = aDst[i], dRB = d & RB565, dG = d & G565;
-    XUInt32 rb = (dRB << 6) + (sRB - dRB) * w, g = (dG << 6) + (sG - dG) * w;
-    aDst[i] = (XUInt16)(((rb >> 6) & RB565) | ((g >> 6) & G565));
   }
 }
 
