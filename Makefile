@@ -75,6 +75,7 @@ bench: build
 
 bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench
+	@cmake --build build/mps2 --target run_mps2_loops_bench
 
 golden: build
 	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L 'sim|unit'
