@@ -44,9 +44,12 @@ template <typename One, typename Two>
 inline void ForPairs(XUInt16* aDst, XInt32 aCount, One aOne, Two aTwo) {
   if (aCount <= 0) return;
   if ((XUInt32)(uintptr_t)aDst & 2) aOne(aDst++), aCount--;
+  // Two words a step: the loop's own instructions would otherwise be a
+  // fifth of the work.
   XUInt32* pair = (XUInt32*)aDst;
-  for (XInt32 i = aCount >> 1; i > 0; i--, pair++)
-    aTwo(pair);
+  for (XInt32 i = aCount >> 2; i > 0; i--, pair += 2)
+    aTwo(pair), aTwo(pair + 1);
+  if (aCount & 2) aTwo(pair);
   if (aCount & 1) aOne(aDst + aCount - 1);
 }
 
