@@ -108,9 +108,10 @@ static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aOriginX,
       XUInt32 row = top <= aFirstY ? 0 : ((XUInt32)top - (XUInt32)aFirstY) >> 4;
       if (row >= (XUInt32)aHeight) continue;
       XInt32 dx = x1 - x0, dy = y1 - y0;
-      aRaster->Edges[filed] = {
-          x0 - aOriginX,           y0, dx, dy, top, bottom, y0 < y1 ? 1 : -1,
-          Fits16(dx) && Fits16(dy)};
+      Edge& edge = aRaster->Edges[filed];
+      edge.X0 = x0 - aOriginX, edge.Y0 = y0, edge.DX = dx, edge.DY = dy;
+      edge.Top = top, edge.Bottom = bottom, edge.Dir = y0 < y1 ? 1 : -1;
+      edge.Small = Fits16(dx) && Fits16(dy);
       aRaster->Next[filed] = aRaster->RowFirst[row];
       aRaster->RowFirst[row] = ++filed;
     }
@@ -295,14 +296,29 @@ static inline XInt32 PixelValue(XUInt32 aCells, XInt32& aState) {
   return sum >= 3 ? 255 : 0;
 }
 
-// Runs inside a stroke are a few pixels: stored directly, not through a
-// call. aFrom < aTo.
-static void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo, XInt32 aValue,
-                     XInt32* aFirst, XInt32* aLast) {
+// Runs inside a stroke are a few pixels: stored directly, in words that
+// may overlap, rather than through a call. 0 < aCount < 16.
+static inline void StoreShortRun(XUInt8* aRow, XInt32 aCount, XUInt8 aValue) {
+  if (aCount < 4) {
+    aRow[0] = aValue;
+    if (aCount > 1) aRow[1] = aValue;
+    if (aCount > 2) aRow[2] = aValue;
+    return;
+  }
+  XUInt32 word = aValue * 0x01010101u;
+  __builtin_memcpy(aRow, &word, 4);
+  __builtin_memcpy(aRow + aCount - 4, &word, 4);
+  if (aCount <= 8) return;
+  __builtin_memcpy(aRow + 4, &word, 4);
+  __builtin_memcpy(aRow + aCount - 8, &word, 4);
+}
+
+// aFrom < aTo.
+static inline void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo,
+                            XInt32 aValue, XInt32* aFirst, XInt32* aLast) {
   if (!aValue) return;
   if (aTo - aFrom < 16)
-    for (XInt32 px = aFrom; px < aTo; px++)
-      aRow[px] = (XUInt8)aValue;
+    StoreShortRun(aRow + aFrom, aTo - aFrom, (XUInt8)aValue);
   else
     VqFill(aRow + aFrom, (unsigned char)aValue, aTo - aFrom);
   if (aFrom < *aFirst) *aFirst = aFrom;
