@@ -96,24 +96,28 @@ static XInt32 FirstSubLine(XInt32 aOriginY, XBool aAntialiased) {
 // the previous one's, so an edge is never crossed before its row.
 static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aOriginX,
                       XInt32 aFirstY, XInt32 aHeight) {
+  // The tables in locals: stores into them cannot change them.
+  Edge* edges = aRaster->Edges;
+  XInt32 *next = aRaster->Next, *rowFirst = aRaster->RowFirst;
   XInt32 filed = 0;
   for (const XInt32* p = aEdges; *p > 0;) {
-    XInt32 count = *p++;
-    for (XInt32 i = 0; i < count; i++, p += 2) {
+    const XInt32* end = p + 1 + *p * 2;
+    for (p++; p < end; p += 2) {
       XInt32 x0 = p[0], y0 = p[1], x1 = p[2], y1 = p[3];
       if (y0 == y1) continue;
-      XInt32 top = y0 < y1 ? y0 : y1, bottom = y0 < y1 ? y1 : y0;
+      bool down = y0 < y1;
+      XInt32 top = down ? y0 : y1, bottom = down ? y1 : y0;
       if (bottom <= aFirstY) continue;
       // The difference of two words fits an unsigned one.
       XUInt32 row = top <= aFirstY ? 0 : ((XUInt32)top - (XUInt32)aFirstY) >> 4;
       if (row >= (XUInt32)aHeight) continue;
       XInt32 dx = x1 - x0, dy = y1 - y0;
-      Edge& edge = aRaster->Edges[filed];
+      Edge& edge = edges[filed];
       edge.X0 = x0 - aOriginX, edge.Y0 = y0, edge.DX = dx, edge.DY = dy;
-      edge.Top = top, edge.Bottom = bottom, edge.Dir = y0 < y1 ? 1 : -1;
+      edge.Top = top, edge.Bottom = bottom, edge.Dir = down ? 1 : -1;
       edge.Small = Fits16(dx) && Fits16(dy);
-      aRaster->Next[filed] = aRaster->RowFirst[row];
-      aRaster->RowFirst[row] = ++filed;
+      next[filed] = rowFirst[row];
+      rowFirst[row] = ++filed;
     }
     p += 2;
   }
@@ -195,15 +199,20 @@ static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginY,
     if (edge.Small) {
       XInt32 from = edge.X0, dx = edge.DX, dy = edge.DY;
       XInt32 t = firstY + k * 4 - edge.Y0;
-      if (Aa && end - k == 4) {
-        // Through the whole row, as most edges are: no loop to keep.
-        deposit(from + t * dx / dy, 0);
-        deposit(from + (t + 4) * dx / dy, 1);
-        deposit(from + (t + 8) * dx / dy, 2);
-        deposit(from + (t + 12) * dx / dy, 3);
-      } else {
-        for (; k < end; k++, t += 4)
-          deposit(from + t * dx / dy, k);
+      // Unrolled: most edges go through the whole row, the others
+      // through its first or last sub-scanlines.
+      switch (end - k) {
+      case 4:
+        deposit(from + t * dx / dy, k++), t += 4;
+        [[fallthrough]];
+      case 3:
+        deposit(from + t * dx / dy, k++), t += 4;
+        [[fallthrough]];
+      case 2:
+        deposit(from + t * dx / dy, k++), t += 4;
+        [[fallthrough]];
+      case 1:
+        deposit(from + t * dx / dy, k);
       }
     } else {
       for (; k < end; k++)
