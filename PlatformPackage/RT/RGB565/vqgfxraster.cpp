@@ -3,7 +3,10 @@
 // sweep turns the running winding state into coverage. With anti-aliasing
 // four sub-scanlines and four quarters give 4 x 4 samples per pixel.
 // The edges are filed once by the row they start in, so that a row visits
-// only the edges that can cross it.
+// only the edges that can cross it, and the pixels their crossings fall in
+// are marked, so that the sweep visits only those and writes the runs
+// between them whole: a row costs what its edges and runs cost, not what
+// its width does.
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxdriver.h"
@@ -68,7 +71,7 @@ static bool Fits16(XInt32 aValue) {
   return (XUInt32)(aValue + 0x7FFF) <= 0xFFFE;
 }
 
-// Long edges, or far from their start: the product in 64 bits.
+// Long edges: the product in 64 bits.
 static XInt32 CrossingX(const Edge& aEdge, XInt32 aYs) {
   XInt32 t = aYs - aEdge.Y0;
   return aEdge.X0 + (XInt32)((long long)t * aEdge.DX / aEdge.DY);
@@ -139,11 +142,11 @@ static XInt32 MarkShift(XInt32 aWidth) {
   return shift;
 }
 
-// Collects the crossings of row aRow (origin in 1/16 pixel, its x given
-// to FileEdges) into the cells and marks their
-// pixels; returns the winding state at x = 0. Each edge is crossed only by
-// the sub-scanlines its extent reaches, top <= ys < bottom: an edge
-// starting on a sub-scanline counts there, one ending on it does not, so a
+// Collects the crossings of row aRow (its origin in 1/16 pixel; the x of
+// the origin went to FileEdges) into the cells and marks their pixels;
+// returns the winding state at x = 0. Each edge is crossed only by the
+// sub-scanlines its extent reaches, top <= ys < bottom: an edge starting
+// on a sub-scanline counts there, one ending on it does not, so a
 // pixel-aligned rectangle covers exactly its rows.
 template <bool Aa, bool NonZero, bool Blocks>
 static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginY,
