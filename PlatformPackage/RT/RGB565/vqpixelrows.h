@@ -317,12 +317,13 @@ inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
 // pixel by pixel. Gaps without coverage are stepped over four pixels at a
 // time; a run of full coverage has one weight, and long runs go two pixels
 // a word. A pixel's mix is written as D * 64 + (S - D) * w, the same sum as
-// S * w + D * (64 - w) with one multiply less.
-inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
-                             XUInt32 aColor, XInt32 aCount) {
-  XUInt32 m6 = aColor >> 26, s = NativeTo565(aColor);
-  if (m6 == 0) return;
-  XUInt32 m1 = m6 + 1, sRB = s & RB565, sG = s & G565;
+// S * w + D * (64 - w) with one multiply less. An opaque colour (m6 = 63)
+// has a loop of its own: its weight is the coverage's alone.
+template <bool Opaque>
+inline void BlendCoverage(XUInt16* aDst, const XUInt8* aCoverage,
+                          XUInt32 aColor, XInt32 aCount) {
+  XUInt32 m1 = (aColor >> 26) + 1, s = NativeTo565(aColor);
+  XUInt32 sRB = s & RB565, sG = s & G565;
   auto mix = [&](XInt32 aPixel, XUInt32 aWeight) {
     XUInt32 d = aDst[aPixel], dRB = d & RB565, dG = d & G565;
     XUInt32 rb = (dRB << 6) + (sRB - dRB) * aWeight;
@@ -340,7 +341,7 @@ inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
         end++;
       if (end - i >= 8)
         BlendScreenRun(aDst + i, aColor, end - i);
-      else if (m6 == 63)
+      else if (Opaque)
         for (; i < end; i++)
           aDst[i] = (XUInt16)s;
       else
@@ -348,9 +349,18 @@ inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
           mix(i, m1);
       i = end;
     } else {
-      mix(i++, (((c >> 2) + 1) * m1) >> 6);
+      mix(i++, Opaque ? (c >> 2) + 1 : (((c >> 2) + 1) * m1) >> 6);
     }
   }
+}
+
+inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
+                             XUInt32 aColor, XInt32 aCount) {
+  XUInt32 m6 = aColor >> 26;
+  if (m6 == 63)
+    BlendCoverage<true>(aDst, aCoverage, aColor, aCount);
+  else if (m6)
+    BlendCoverage<false>(aDst, aCoverage, aColor, aCount);
 }
 
 template <Dst D, Src S, Paint P, bool Blend>
