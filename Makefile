@@ -77,6 +77,7 @@ bench: setup
 
 bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench
+	@cmake --build build/mps2 --target run_mps2_loops_bench
 
 # The tests rewrite their golden files; the ones whose bytes changed are
 # listed for review.

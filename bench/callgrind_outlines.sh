@@ -4,7 +4,9 @@
 #    digits), from the entry of RenderSixOutlines;
 #  - the whole stroke frame: the six paths rebuilt, stroked with
 #    VqStrokePath into the 480 x 272 screen and the tasks flushed, per
-#    frame over the fixed number of frames CountedStrokeFrames runs.
+#    frame over the fixed number of frames CountedStrokeFrames runs;
+#  - bench/callgrind_pixels.sh: the rasteriser on its own, per covered
+#    pixel, beside memset of as many bytes.
 # Usage: bench/callgrind_outlines.sh [build folder]
 set -e
 build=${1:-build/sim}
@@ -34,3 +36,10 @@ frames=$(sed 's/\x1b\[[0-9;]*m//g' "$out/log" \
 [ -n "$frames" ] || { cat "$out/log" >&2; exit 1; }
 echo "six digits rebuilt, stroked and flushed: $((total / frames))" \
   "instructions per frame ($frames frames)"
+
+# The rasteriser on its own: the six digits' outlines into coverage areas,
+# per pixel they cover, and memset of as many bytes.
+echo "rasterising the six outlines:" \
+  "$(bench/callgrind_pixels.sh "$build" BM_GfxDigitRasterCounted CountedDigitRaster)"
+echo "memset of the covered bytes:" \
+  "$(bench/callgrind_pixels.sh "$build" BM_GfxCoverageMemsetCounted CountedCoverageMemset)"

@@ -7,7 +7,9 @@
 # CPU: everything below its call points (soc::CallPoint, inclusive), which
 # holds the PXP's pixel work (soc::PxpComplete), is taken off, so the figure
 # is the CPU's work. The benchmark makes sure no PXP operation was started
-# over another, the one path that completes one outside a call point.
+# over another, the one path that completes one outside a call point. Then,
+# through bench/callgrind_pixels.sh, the fill on its own per blended pixel
+# beside memset of the same bytes.
 # Usage: bench/callgrind_update.sh [build folder]
 set -e
 build=${1:-build/sim}
@@ -52,3 +54,10 @@ count "update, accelerator off" 'BM_GfxScreenUpdateCounted/accelerator:0' \
   CountedScreenUpdate
 count "memcpy of the copy's bytes" 'BM_GfxBackgroundMemcpyCounted' \
   CountedBackgroundMemcpy
+
+# The translucent fill on its own: the panels' rows straight through the
+# fill worker, and memset of the same bytes.
+echo "fill blend of the panels' rows:" \
+  "$(bench/callgrind_pixels.sh "$build" BM_GfxPanelBlendCounted CountedPanelBlend)"
+echo "memset of the same bytes:" \
+  "$(bench/callgrind_pixels.sh "$build" BM_GfxPanelMemsetCounted CountedPanelMemset)"

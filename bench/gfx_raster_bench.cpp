@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench_heap.h"
 #include "vqgfxdriver.h"
-#include "vqheap.h"
 
 namespace {
 
@@ -127,18 +127,6 @@ XGradient White() {
   return g;
 }
 
-class Heap {
-public:
-  Heap() : pool(1 << 18) {
-    VqInitHeap(0);
-    VqAddHeapMemoryPool(pool.data(), (int)(4 * pool.size()));
-  }
-  ~Heap() { VqDoneHeap(); }
-
-private:
-  std::vector<uint32_t> pool;
-};
-
 void Report(benchmark::State& aState, const std::vector<Polygon>& aPolygons) {
   double box = 0, area = 0;
   for (const Polygon& p : aPolygons) {
@@ -152,7 +140,7 @@ void Report(benchmark::State& aState, const std::vector<Polygon>& aPolygons) {
 }
 
 void BM_GfxPolygonDisc200(benchmark::State& aState) {
-  Heap heap;
+  BenchHeap heap{1 << 20};
   Screen screen;
   Polygon disc = Disc(240, 136, 100);
   XGradient white = White();
@@ -164,7 +152,7 @@ void BM_GfxPolygonDisc200(benchmark::State& aState) {
 }
 
 void BM_GfxPolygonStrokedDigits(benchmark::State& aState) {
-  Heap heap;
+  BenchHeap heap{1 << 20};
   Screen screen;
   std::vector<Polygon> digits = SixDigits();
   XGradient white = White();
@@ -189,7 +177,7 @@ RenderSixOutlines(void* aScreen, const void* aDigits, const XGradient* aColor) {
 namespace {
 
 void BM_GfxSixOutlinesOnce(benchmark::State& aState) {
-  Heap heap;
+  BenchHeap heap{1 << 20};
   Screen screen;
   std::vector<Polygon> digits = SixDigits();
   XGradient white = White();

@@ -19,7 +19,13 @@
 
 namespace {
 
-const int W = 37, H = 29;
+// The rasterised area in pixels. Small by default; areas wider than the
+// rasteriser's row marks reach take a mark per block of pixels.
+struct Area {
+  int W, H;
+};
+const Area Small = {37, 29};
+const Area Wide = {2300, 3};
 const uint8_t Untouched = 0x11;
 
 struct Crossing {
@@ -58,7 +64,7 @@ int CellOf(const std::vector<Crossing>& aCrossings, long long aCell, bool aAa,
            bool aNonZero) {
   int cell = 0;
   for (const Crossing& c : aCrossings)
-    if (c.X >= 0 && c.X < W * 16 && c.X / 4 == aCell) {
+    if (c.X >= 0 && c.X / 4 == aCell) {
       if (aNonZero)
         cell += c.Dir;
       else
@@ -106,9 +112,10 @@ int PixelValue(const int (&aCells)[4], int* aState, bool aAa, bool aNonZero) {
 
 std::vector<uint8_t> Reference(const std::vector<XInt32>& aList,
                                XInt32 aOriginX, XInt32 aOriginY, bool aAa,
-                               bool aNonZero) {
-  std::vector<uint8_t> pixels(W * H, Untouched);
-  for (int row = 0; row < H; row++) {
+                               bool aNonZero, Area aArea = Small) {
+  const int W = aArea.W;
+  std::vector<uint8_t> pixels(W * aArea.H, Untouched);
+  for (int row = 0; row < aArea.H; row++) {
     std::vector<Crossing> crossings =
         RowCrossings(aList, aOriginX, aOriginY + row * 16, aAa);
     int state = StateLeftOf(crossings, aAa, aNonZero);
@@ -129,7 +136,8 @@ std::vector<uint8_t> Reference(const std::vector<XInt32>& aList,
 
 std::vector<uint8_t> Rasterise(const std::vector<XInt32>& aList,
                                XInt32 aOriginX, XInt32 aOriginY, bool aAa,
-                               bool aNonZero) {
+                               bool aNonZero, Area aArea = Small) {
+  const int W = aArea.W, H = aArea.H;
   std::vector<uint8_t> pixels(W * H, Untouched);
   XSurfaceMemory mem{pixels.data(), 1, W, nullptr, 0, 0, nullptr};
   VqRasterAlpha8Polygon(&mem, aList.data(), 0, 0, W, H, aOriginX, aOriginY, aAa,
@@ -141,9 +149,10 @@ std::vector<uint8_t> Rasterise(const std::vector<XInt32>& aList,
 // past every side of the area; some points snap to whole pixels and some
 // repeat their neighbour's y, so edges start and end on sub-scanlines and
 // horizontal edges occur.
-std::vector<XInt32> RandomPolygon(std::mt19937& aRandom) {
+std::vector<XInt32> RandomPolygon(std::mt19937& aRandom, Area aArea = Small) {
   std::uniform_int_distribution<int> contours(1, 3), points(2, 12);
-  std::uniform_int_distribution<int> x(-80, W * 16 + 80), y(-80, H * 16 + 80);
+  std::uniform_int_distribution<int> x(-80, aArea.W * 16 + 80),
+      y(-80, aArea.H * 16 + 80);
   std::uniform_int_distribution<int> pick(0, 5);
   std::vector<XInt32> list;
   for (int c = contours(aRandom); c > 0; c--) {
@@ -168,8 +177,9 @@ std::vector<XInt32> RandomPolygon(std::mt19937& aRandom) {
 
 // "" when equal, else the first pixel that differs.
 std::string Difference(const std::vector<uint8_t>& aGot,
-                       const std::vector<uint8_t>& aWant) {
-  for (int i = 0; i < W * H; i++)
+                       const std::vector<uint8_t>& aWant, Area aArea = Small) {
+  const int W = aArea.W;
+  for (int i = 0; i < W * aArea.H; i++)
     if (aGot[i] != aWant[i])
       return "pixel " + std::to_string(i % W) + "," + std::to_string(i / W) +
              ": " + std::to_string(aGot[i]) + " instead of " +
@@ -184,6 +194,16 @@ struct Rule {
 class RasterDifferential : public testing::TestWithParam<Rule> {
 protected:
   TestHeap heap{64 * 1024};
+
+  // "" when the rasteriser and the plain one agree on the polygon.
+  std::string Compare(const std::vector<XInt32>& aList, XInt32 aOriginX,
+                      XInt32 aOriginY, Area aArea = Small) {
+    Rule rule = GetParam();
+    return Difference(
+        Rasterise(aList, aOriginX, aOriginY, rule.Aa, rule.NonZero, aArea),
+        Reference(aList, aOriginX, aOriginY, rule.Aa, rule.NonZero, aArea),
+        aArea);
+  }
 };
 
 TEST_P(RasterDifferential, MatchesPlainRasteriser) {
@@ -193,17 +213,12 @@ TEST_P(RasterDifferential, MatchesPlainRasteriser) {
   for (int i = 0; i < 400; i++) {
     std::vector<XInt32> list = RandomPolygon(random);
     XInt32 originX = origin(random), originY = origin(random);
-    ASSERT_EQ(
-        Difference(Rasterise(list, originX, originY, rule.Aa, rule.NonZero),
-                   Reference(list, originX, originY, rule.Aa, rule.NonZero)),
-        "")
-        << "polygon " << i;
+    ASSERT_EQ(Compare(list, originX, originY), "") << "polygon " << i;
   }
 }
 
 // Many edges piled on a few rows: the per-row lists must take them all.
 TEST_P(RasterDifferential, MatchesOnDenseZigzag) {
-  Rule rule = GetParam();
   std::vector<XInt32> list = {60};
   for (int i = 0; i < 60; i++) {
     list.push_back(i * 10 - 20);
@@ -212,9 +227,27 @@ TEST_P(RasterDifferential, MatchesOnDenseZigzag) {
   list.push_back(list[1]);
   list.push_back(list[2]);
   list.push_back(0);
-  EXPECT_EQ(Difference(Rasterise(list, 0, 0, rule.Aa, rule.NonZero),
-                       Reference(list, 0, 0, rule.Aa, rule.NonZero)),
-            "");
+  EXPECT_EQ(Compare(list, 0, 0), "");
+}
+
+// A square wound 140 times, its left side left of the area: the state
+// rows start with passes 512 windings and the cells wrap.
+TEST_P(RasterDifferential, MatchesOnManyWindings) {
+  std::vector<XInt32> list;
+  for (int i = 0; i < 140; i++)
+    list.insert(list.end(),
+                {4, -40, 20, 300 + i % 7 * 3, 30, 300, 400, -40, 410, -40, 20});
+  list.push_back(0);
+  EXPECT_EQ(Compare(list, 0, 0), "");
+}
+
+TEST_P(RasterDifferential, MatchesOnWideArea) {
+  Rule rule = GetParam();
+  std::mt19937 random(99 + rule.Aa * 2 + rule.NonZero);
+  for (int i = 0; i < 12; i++) {
+    std::vector<XInt32> list = RandomPolygon(random, Wide);
+    ASSERT_EQ(Compare(list, -20, -10, Wide), "") << "polygon " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RasterDifferential,

@@ -3,7 +3,10 @@
 // sweep turns the running winding state into coverage. With anti-aliasing
 // four sub-scanlines and four quarters give 4 x 4 samples per pixel.
 // The edges are filed once by the row they start in, so that a row visits
-// only the edges that can cross it.
+// only the edges that can cross it, and the pixels their crossings fall in
+// are marked, so that the sweep visits only those and writes the runs
+// between them whole: a row costs what its edges and runs cost, not what
+// its width does.
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxdriver.h"
@@ -13,10 +16,18 @@
 namespace {
 
 // An edge as given in the list, not reoriented: its crossings round as
-// the list's direction makes them round.
+// the list's direction makes them round, x = X0 + (ys - Y0) * DX / DY,
+// with X0 taken from the area's left.
+// Sub-scanlines Top <= ys < Bottom cross it; Dir is +1 downwards, -1
+// upwards; Small when DX and DY, and so every t = ys - Y0 of a crossing,
+// keep the product to 32 bits.
 struct Edge {
-  XInt32 X0, Y0, X1, Y1;
+  XInt32 X0, Y0, DX, DY;
+  XInt32 Top, Bottom, Dir;
+  XBool Small;
 };
+
+constexpr int MarkWords = 64;
 
 struct Raster {
   XInt32 Width;
@@ -32,6 +43,10 @@ struct Raster {
   // The edges filed in the rows so far that may still cross a row.
   XInt32* Active;
   XInt32 ActiveCount;
+  // The pixels with crossings in the row at hand, one bit each, so that
+  // its sweep visits only them and the runs between them. Areas wider
+  // than the bits reach take a bit per block of pixels (see MarkShift).
+  XUInt32 Marks[MarkWords];
 };
 
 // First and last pixel written by a row.
@@ -50,13 +65,16 @@ static int PopCount4(XUInt32 aBits) {
   return (aBits & 1) + (aBits >> 1 & 1) + (aBits >> 2 & 1) + (aBits >> 3 & 1);
 }
 
-static XInt32 CrossingX(XInt32 aX0, XInt32 aY0, XInt32 aX1, XInt32 aY1,
-                        XInt32 aYs) {
-  XInt32 dx = aX1 - aX0, dy = aY1 - aY0, t = aYs - aY0;
-  // Small edges keep to 32-bit arithmetic; long ones would overflow it.
-  if ((XUInt32)(dx + 0x7FFF) <= 0xFFFE && (XUInt32)(t + 0x7FFF) <= 0xFFFE)
-    return aX0 + t * dx / dy;
-  return aX0 + (XInt32)((long long)t * dx / dy);
+// Small edges keep to 32-bit arithmetic: the product of two values that
+// fit 16 bits fits 32.
+static bool Fits16(XInt32 aValue) {
+  return (XUInt32)(aValue + 0x7FFF) <= 0xFFFE;
+}
+
+// Long edges: the product in 64 bits.
+static XInt32 CrossingX(const Edge& aEdge, XInt32 aYs) {
+  XInt32 t = aYs - aEdge.Y0;
+  return aEdge.X0 + (XInt32)((long long)t * aEdge.DX / aEdge.DY);
 }
 
 // Edges that can cross a sub-scanline; horizontal ones never do.
@@ -79,22 +97,30 @@ static XInt32 FirstSubLine(XInt32 aOriginY, XBool aAntialiased) {
 // Files each edge that reaches the rows by the row where its top lies, or
 // row 0 for edges starting above. A row's first sub-scanline lies 16 below
 // the previous one's, so an edge is never crossed before its row.
-static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aFirstY,
-                      XInt32 aHeight) {
+static void FileEdges(Raster* aRaster, const XInt32* aEdges, XInt32 aOriginX,
+                      XInt32 aFirstY, XInt32 aHeight) {
+  // The tables in locals: stores into them cannot change them.
+  Edge* edges = aRaster->Edges;
+  XInt32 *next = aRaster->Next, *rowFirst = aRaster->RowFirst;
   XInt32 filed = 0;
   for (const XInt32* p = aEdges; *p > 0;) {
-    XInt32 count = *p++;
-    for (XInt32 i = 0; i < count; i++, p += 2) {
-      Edge edge = {p[0], p[1], p[2], p[3]};
-      if (edge.Y0 == edge.Y1) continue;
-      XInt32 top = edge.Y0 < edge.Y1 ? edge.Y0 : edge.Y1;
-      XInt32 bottom = edge.Y0 < edge.Y1 ? edge.Y1 : edge.Y0;
+    const XInt32* end = p + 1 + *p * 2;
+    for (p++; p < end; p += 2) {
+      XInt32 x0 = p[0], y0 = p[1], x1 = p[2], y1 = p[3];
+      if (y0 == y1) continue;
+      bool down = y0 < y1;
+      XInt32 top = down ? y0 : y1, bottom = down ? y1 : y0;
       if (bottom <= aFirstY) continue;
-      long long row = top <= aFirstY ? 0 : ((long long)top - aFirstY) >> 4;
-      if (row >= aHeight) continue;
-      aRaster->Edges[filed] = edge;
-      aRaster->Next[filed] = aRaster->RowFirst[row];
-      aRaster->RowFirst[row] = ++filed;
+      // The difference of two words fits an unsigned one.
+      XUInt32 row = top <= aFirstY ? 0 : ((XUInt32)top - (XUInt32)aFirstY) >> 4;
+      if (row >= (XUInt32)aHeight) continue;
+      XInt32 dx = x1 - x0, dy = y1 - y0;
+      Edge& edge = edges[filed];
+      edge.X0 = x0 - aOriginX, edge.Y0 = y0, edge.DX = dx, edge.DY = dy;
+      edge.Top = top, edge.Bottom = bottom, edge.Dir = down ? 1 : -1;
+      edge.Small = Fits16(dx) && Fits16(dy);
+      next[filed] = rowFirst[row];
+      rowFirst[row] = ++filed;
     }
     p += 2;
   }
@@ -106,19 +132,32 @@ static void ActivateRow(Raster* aRaster, XInt32 aRow) {
     aRaster->Active[aRaster->ActiveCount++] = e - 1;
 }
 
-// Collects the crossings of row aRow into the cells; returns the range of
-// touched pixels (empty when Last < First) and the winding state at x = 0
-// in aState.
-template <bool Aa, bool NonZero>
-static Span CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginX,
-                             XInt32 aOriginY, XInt32* aState) {
-  int subLines = Aa ? 4 : 1;
+// A mark's block: 1 << shift pixels; one pixel while the marks reach.
+template <bool Blocks>
+static XInt32 MarkShift(XInt32 aWidth) {
+  XInt32 shift = 0;
+  if (Blocks)
+    while ((aWidth - 1) >> shift >= MarkWords * 32)
+      shift++;
+  return shift;
+}
+
+// Collects the crossings of row aRow (its origin in 1/16 pixel; the x of
+// the origin went to FileEdges) into the cells and marks their pixels;
+// returns the winding state at x = 0. Each edge is crossed only by the
+// sub-scanlines its extent reaches, top <= ys < bottom: an edge starting
+// on a sub-scanline counts there, one ending on it does not, so a
+// pixel-aligned rectangle covers exactly its rows.
+template <bool Aa, bool NonZero, bool Blocks>
+static XInt32 CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginY,
+                               XInt32 aMarkShift) {
+  constexpr int subLines = Aa ? 4 : 1;
   XInt32 firstY = FirstSubLine(aOriginY, Aa);
   XInt32 lastY = firstY + (subLines - 1) * 4;
-  XInt32 limit = aRaster->Width * 16;
+  XUInt32 limit = (XUInt32)aRaster->Width * 16;
   XInt8* sums = (XInt8*)aRaster->Cells;
   XUInt8* bits = aRaster->Cells;
-  Span touched = {aRaster->Width, -1};
+  XUInt32* marks = aRaster->Marks;
   XInt32 state = 0;
 
   ActivateRow(aRaster, aRow);
@@ -126,48 +165,65 @@ static Span CollectCrossings(Raster* aRaster, XInt32 aRow, XInt32 aOriginX,
   XInt32 count = aRaster->ActiveCount;
   for (XInt32 i = 0; i < count; i++) {
     const Edge& edge = aRaster->Edges[active[i]];
-    XInt32 x0 = edge.X0, y0 = edge.Y0, x1 = edge.X1, y1 = edge.Y1;
-    XInt32 top = y0 < y1 ? y0 : y1, bottom = y0 < y1 ? y1 : y0;
+    XInt32 top = edge.Top, bottom = edge.Bottom;
     if (bottom <= firstY) {
       // Ended above this row, so above every later one: the last active
       // edge takes its place and is looked at next.
       active[i--] = active[--count];
       continue;
     }
-    // Crossed by a sub-scanline ys when top <= ys < bottom: an edge
-    // starting on a sub-scanline counts there, one ending on it does not,
-    // so a pixel-aligned rectangle covers exactly its rows.
     if (top > lastY) continue;
-    int dir = y0 < y1 ? 1 : -1;
-    for (int k = 0; k < subLines; k++) {
-      XInt32 ys = firstY + k * 4;
-      if (!(top <= ys && ys < bottom)) continue;
-      XInt32 x = CrossingX(x0, y0, x1, y1, ys) - aOriginX;
-      if (x >= limit) continue;
-      if (x < 0) {
+    int k = top <= firstY ? 0 : (top - firstY + 3) >> 2;
+    int end = bottom > lastY ? subLines : (bottom - firstY + 3) >> 2;
+    XInt32 dir = edge.Dir;
+    auto deposit = [&](XInt32 aX, int aSubLine) {
+      if ((XUInt32)aX >= limit) {
         // Left of the area: only the state the row starts with.
-        if (NonZero)
-          state += dir;
-        else if (Aa)
-          state ^= 1 << k;
-        else
-          state ^= 1;
-        continue;
+        if (aX < 0) {
+          if (NonZero)
+            state += dir;
+          else if (Aa)
+            state ^= 1 << aSubLine;
+          else
+            state ^= 1;
+        }
+        return;
       }
-      XInt32 cell = x >> 2, pixel = cell >> 2;
+      XInt32 cell = aX >> 2;
       if (NonZero)
         sums[cell] = (XInt8)(sums[cell] + dir);
       else if (Aa)
-        bits[cell] ^= (XUInt8)(1 << k);
+        bits[cell] ^= (XUInt8)(1 << aSubLine);
       else
-        bits[pixel] ^= (XUInt8)(1 << (cell & 3));
-      if (pixel < touched.First) touched.First = pixel;
-      if (pixel > touched.Last) touched.Last = pixel;
+        bits[cell >> 2] ^= (XUInt8)(1 << (cell & 3));
+      XInt32 mark = Blocks ? aX >> 4 >> aMarkShift : aX >> 4;
+      marks[mark >> 5] |= 1u << (mark & 31);
+    };
+    if (edge.Small) {
+      XInt32 from = edge.X0, dx = edge.DX, dy = edge.DY;
+      XInt32 t = firstY + k * 4 - edge.Y0;
+      // Unrolled: most edges go through the whole row, the others
+      // through its first or last sub-scanlines.
+      switch (end - k) {
+      case 4:
+        deposit(from + t * dx / dy, k++), t += 4;
+        [[fallthrough]];
+      case 3:
+        deposit(from + t * dx / dy, k++), t += 4;
+        [[fallthrough]];
+      case 2:
+        deposit(from + t * dx / dy, k++), t += 4;
+        [[fallthrough]];
+      case 1:
+        deposit(from + t * dx / dy, k);
+      }
+    } else {
+      for (; k < end; k++)
+        deposit(CrossingX(edge, firstY + k * 4), k);
     }
   }
   aRaster->ActiveCount = count;
-  *aState = state;
-  return touched;
+  return state;
 }
 
 // Coverage of a run of pixels without crossings; 0: not written.
@@ -182,122 +238,170 @@ static XInt32 RunValue(XInt32 aState) {
   return n ? n * 64 - 1 : 0;
 }
 
-// Coverage of a pixel with crossings, advancing the state through its four
-// quarters and clearing its cells; 0: not written.
+// The four cells of a pixel as one word (one byte each), or for even-odd
+// without anti-aliasing its one byte; cleared on the way.
 template <bool Aa, bool NonZero>
-static XInt32 PixelValue(const Raster& aRaster, XInt32 aPixel, XInt32* aState) {
-  XInt32 state = *aState, value = 0;
+static XUInt32 TakeCells(const Raster& aRaster, XInt32 aPixel) {
   if constexpr (!NonZero && !Aa) {
-    XUInt8* cell = &aRaster.Cells[aPixel];
-    int inside = 0;
-    for (int q = 0; q < 4; q++) {
-      state ^= *cell >> q & 1;
-      inside += state;
-    }
-    *cell = 0;
-    value = inside >= 3 ? 255 : 0;
-  } else {
-    XUInt8* cells = &aRaster.Cells[aPixel * 4];
-    int coverage = 0, inside = 0;
-    for (int q = 0; q < 4; q++) {
-      if (NonZero) {
-        state += (XInt8)cells[q];
-        XInt32 sum = state < 0 ? -state : state;
-        coverage += sum < 4 ? sum : 4;
-        inside += state != 0;
-      } else {
-        state ^= cells[q];
-        coverage += PopCount4((XUInt32)state);
-      }
-      cells[q] = 0;
-    }
-    if (Aa)
-      value = coverage ? coverage * 16 - 1 : 0;
-    else
-      value = inside >= 3 ? 255 : 0;
+    XUInt32 cell = aRaster.Cells[aPixel];
+    aRaster.Cells[aPixel] = 0;
+    return cell;
   }
-  *aState = state;
-  return value;
-}
-
-// The four cells of a pixel are tested as one word.
-template <bool Aa, bool NonZero>
-static XBool CellsEmpty(const Raster& aRaster, XInt32 aPixel) {
-  if constexpr (!NonZero && !Aa) return !aRaster.Cells[aPixel];
   XUInt32 word;
   __builtin_memcpy(&word, &aRaster.Cells[aPixel * 4], 4);
-  return !word;
+  if (word) __builtin_memset(&aRaster.Cells[aPixel * 4], 0, 4);
+  return word;
 }
 
-// Two neighbouring pixels tested at once.
-template <bool Aa, bool NonZero>
-static XBool PairEmpty(const Raster& aRaster, XInt32 aPixel) {
-  if constexpr (!NonZero && !Aa) {
-    XUInt16 half;
-    __builtin_memcpy(&half, &aRaster.Cells[aPixel], 2);
-    return !half;
+// min(|s|, 4) for s = -1024 .. 1023. While the state lies within 512 of
+// 0 the quarters of a pixel stay inside (a cell adds at most 128 either
+// way) and are looked up rather than computed.
+struct QuarterTable {
+  XUInt8 Value[2048];
+  constexpr QuarterTable() : Value() {
+    for (int i = 0; i < 2048; i++) {
+      int sum = i < 1024 ? 1024 - i : i - 1024;
+      Value[i] = (XUInt8)(sum < 4 ? sum : 4);
+    }
   }
-  XUInt32 words[2];
-  __builtin_memcpy(words, &aRaster.Cells[aPixel * 4], 8);
-  return !(words[0] | words[1]);
+};
+constexpr QuarterTable Quarters;
+
+// One quarter of a pixel: advances the state by its cell and returns what
+// the quarter adds to the pixel's coverage, or without anti-aliasing
+// whether it is inside.
+template <bool Aa, bool NonZero, bool LookedUp>
+static inline XInt32 Quarter(XUInt32 aCell, XInt32& aState) {
+  if constexpr (!NonZero && !Aa) {
+    aState ^= aCell & 1;
+    return aState;
+  } else if constexpr (NonZero) {
+    aState += (XInt8)aCell;
+    if (!Aa) return aState != 0;
+    if (LookedUp) return Quarters.Value[aState + 1024];
+    XInt32 sum = aState < 0 ? -aState : aState;
+    return sum < 4 ? sum : 4;
+  } else {
+    aState ^= aCell & 0xFF;
+    return PopCount4((XUInt32)aState);
+  }
 }
 
-// The first pixel from aPixel on with crossings, aLast + 1 when none; the
-// gaps between a stroke's sides are stepped over two pixels at a time.
+template <bool Aa, bool NonZero, bool LookedUp>
+static inline XInt32 FourQuarters(XUInt32 aCells, XInt32& aState) {
+  constexpr int step = !NonZero && !Aa ? 1 : 8;
+  XInt32 sum = Quarter<Aa, NonZero, LookedUp>(aCells, aState);
+  sum += Quarter<Aa, NonZero, LookedUp>(aCells >> step, aState);
+  sum += Quarter<Aa, NonZero, LookedUp>(aCells >> 2 * step, aState);
+  sum += Quarter<Aa, NonZero, LookedUp>(aCells >> 3 * step, aState);
+  return sum;
+}
+
+// Coverage of a pixel with crossings from its cells (as TakeCells gives
+// them), advancing the state through its four quarters; 0: not written.
 template <bool Aa, bool NonZero>
-static XInt32 NextCrossed(const Raster& aRaster, XInt32 aPixel, XInt32 aLast) {
-  while (aPixel < aLast && PairEmpty<Aa, NonZero>(aRaster, aPixel))
-    aPixel += 2;
-  while (aPixel <= aLast && CellsEmpty<Aa, NonZero>(aRaster, aPixel))
-    aPixel++;
-  return aPixel;
+static inline XInt32 PixelValue(XUInt32 aCells, XInt32& aState) {
+  XInt32 sum = NonZero && Aa && (XUInt32)(aState + 512) <= 1024
+                   ? FourQuarters<Aa, NonZero, true>(aCells, aState)
+                   : FourQuarters<Aa, NonZero, false>(aCells, aState);
+  if (Aa) return sum ? sum * 16 - 1 : 0;
+  return sum >= 3 ? 255 : 0;
 }
 
-static void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo, XInt32 aValue,
-                     Span* aWritten) {
-  if (aFrom >= aTo || !aValue) return;
-  VqFill(aRow + aFrom, (unsigned char)aValue, aTo - aFrom);
-  if (aFrom < aWritten->First) aWritten->First = aFrom;
-  if (aTo - 1 > aWritten->Last) aWritten->Last = aTo - 1;
+// Runs inside a stroke are a few pixels: stored directly, in words that
+// may overlap, rather than through a call. 0 < aCount < 16.
+static inline void StoreShortRun(XUInt8* aRow, XInt32 aCount, XUInt8 aValue) {
+  if (aCount < 4) {
+    aRow[0] = aValue;
+    if (aCount > 1) aRow[1] = aValue;
+    if (aCount > 2) aRow[2] = aValue;
+    return;
+  }
+  XUInt32 word = aValue * 0x01010101u;
+  __builtin_memcpy(aRow, &word, 4);
+  __builtin_memcpy(aRow + aCount - 4, &word, 4);
+  if (aCount <= 8) return;
+  __builtin_memcpy(aRow + 4, &word, 4);
+  __builtin_memcpy(aRow + aCount - 8, &word, 4);
+}
+
+// aFrom < aTo.
+static inline void WriteRun(XUInt8* aRow, XInt32 aFrom, XInt32 aTo,
+                            XInt32 aValue, XInt32* aFirst, XInt32* aLast) {
+  if (!aValue) return;
+  if (aTo - aFrom < 16)
+    StoreShortRun(aRow + aFrom, aTo - aFrom, (XUInt8)aValue);
+  else
+    VqFill(aRow + aFrom, (unsigned char)aValue, aTo - aFrom);
+  if (aFrom < *aFirst) *aFirst = aFrom;
+  *aLast = aTo - 1;
 }
 
 // One row of coverage into aRow[0 .. width); untouched pixels keep their
-// value. Returns the written pixels (empty when Last < First).
-template <bool Aa, bool NonZero>
-static Span RasterRow(Raster* aRaster, XInt32 aRowIndex, XInt32 aOriginX,
-                      XInt32 aOriginY, XUInt8* aRow) {
-  XInt32 state;
-  Span touched = CollectCrossings<Aa, NonZero>(aRaster, aRowIndex, aOriginX,
-                                               aOriginY, &state);
+// value. Returns the written pixels (empty when Last < First). The sweep
+// visits only the marked pixels, left to right; a marked pixel whose
+// crossings cancelled out belongs to the run it sits in.
+template <bool Aa, bool NonZero, bool Blocks>
+static Span RasterRow(Raster* aRaster, XInt32 aRowIndex, XInt32 aOriginY,
+                      XUInt8* aRow) {
+  XInt32 shift = MarkShift<Blocks>(aRaster->Width);
+  XInt32 state = CollectCrossings<Aa, NonZero, Blocks>(aRaster, aRowIndex,
+                                                       aOriginY, shift);
   const Raster& raster = *aRaster;
-  Span written = {raster.Width, -1};
-  XInt32 runStart = 0;
-  for (XInt32 px =
-           NextCrossed<Aa, NonZero>(raster, touched.First, touched.Last);
-       px <= touched.Last;
-       px = NextCrossed<Aa, NonZero>(raster, px + 1, touched.Last)) {
-    WriteRun(aRow, runStart, px, RunValue<Aa, NonZero>(state), &written);
-    XInt32 value = PixelValue<Aa, NonZero>(raster, px, &state);
-    if (value) {
-      aRow[px] = (XUInt8)value;
-      if (px < written.First) written.First = px;
-      if (px > written.Last) written.Last = px;
+  XInt32 first = raster.Width, last = -1, runStart = 0;
+  XInt32 words = (((raster.Width - 1) >> shift) >> 5) + 1;
+  for (XInt32 w = 0; w < words; w++) {
+    XUInt32 bits = raster.Marks[w];
+    if (!bits) continue;
+    aRaster->Marks[w] = 0;
+    for (; bits; bits &= bits - 1) {
+      XInt32 px = (w << 5) + __builtin_ctz(bits), end = px + 1;
+      if (Blocks) {
+        px <<= shift;
+        end =
+            px + (1 << shift) < raster.Width ? px + (1 << shift) : raster.Width;
+      }
+      for (; px < end; px++) {
+        XUInt32 cells = TakeCells<Aa, NonZero>(raster, px);
+        if (!cells) continue;
+        if (runStart < px)
+          WriteRun(aRow, runStart, px, RunValue<Aa, NonZero>(state), &first,
+                   &last);
+        XInt32 value = PixelValue<Aa, NonZero>(cells, state);
+        if (value) {
+          aRow[px] = (XUInt8)value;
+          if (px < first) first = px;
+          last = px;
+        }
+        runStart = px + 1;
+      }
     }
-    runStart = px + 1;
   }
-  WriteRun(aRow, runStart, raster.Width, RunValue<Aa, NonZero>(state),
-           &written);
-  return written;
+  if (runStart < raster.Width)
+    WriteRun(aRow, runStart, raster.Width, RunValue<Aa, NonZero>(state), &first,
+             &last);
+  return {first, last};
 }
 
 typedef Span (*XRowRasteriser)(Raster* aRaster, XInt32 aRowIndex,
-                               XInt32 aOriginX, XInt32 aOriginY, XUInt8* aRow);
+                               XInt32 aOriginY, XUInt8* aRow);
 
-// One instance per rule, so that the inner loops test no flags.
+template <bool Blocks>
 static XRowRasteriser RowRasteriser(XBool aAntialiased, XBool aNonZero) {
   if (aAntialiased)
-    return aNonZero ? RasterRow<true, true> : RasterRow<true, false>;
-  return aNonZero ? RasterRow<false, true> : RasterRow<false, false>;
+    return aNonZero ? RasterRow<true, true, Blocks>
+                    : RasterRow<true, false, Blocks>;
+  return aNonZero ? RasterRow<false, true, Blocks>
+                  : RasterRow<false, false, Blocks>;
+}
+
+// One instance per rule and reach of the marks, so that the inner loops
+// test no flags.
+static XRowRasteriser RowRasteriser(XBool aAntialiased, XBool aNonZero,
+                                    XInt32 aWidth) {
+  if (aWidth > MarkWords * 32)
+    return RowRasteriser<true>(aAntialiased, aNonZero);
+  return RowRasteriser<false>(aAntialiased, aNonZero);
 }
 
 // Bytes of the edge tables, kept in front of the cells so that they stay
@@ -344,8 +448,9 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
       AllocScratch(TableBytes(edgeCount, aHeight) + cellBytes + aWidth, 16);
   if (!buffer) return;
   Raster raster = LayOutRaster(buffer, aWidth, edgeCount, aHeight);
-  FileEdges(&raster, aEdges, FirstSubLine(aY * 16, aAntialiased), aHeight);
-  XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero);
+  FileEdges(&raster, aEdges, aX * 16, FirstSubLine(aY * 16, aAntialiased),
+            aHeight);
+  XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero, aWidth);
   XUInt8* coverage = raster.Cells + cellBytes;
   XSurfaceMemory source = {};
   source.Pitch1X = 1;
@@ -354,7 +459,7 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
   vqgfx::RowGradient gradient(aGradient, aGradientX, aGradientY);
 
   for (XInt32 row = 0; row < aHeight; row++) {
-    Span span = rasterRow(&raster, row, aX * 16, (aY + row) * 16, coverage);
+    Span span = rasterRow(&raster, row, (aY + row) * 16, coverage);
     if (span.First <= span.Last) {
       XInt32 count = span.Last - span.First + 1;
       aDst->Pixel1 = (XUInt8*)dst1 + (aX + span.First) * aDst->Pitch1X +
@@ -380,11 +485,12 @@ void VqRasterAlpha8Polygon(XSurfaceMemory* aDst, const XInt32* aEdges,
                                  15);
   if (!scratch) return;
   Raster raster = LayOutRaster(scratch, aWidth, edgeCount, aHeight);
-  FileEdges(&raster, aEdges, FirstSubLine(aOriginY, aAntialiased), aHeight);
-  XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero);
+  FileEdges(&raster, aEdges, aOriginX, FirstSubLine(aOriginY, aAntialiased),
+            aHeight);
+  XRowRasteriser rasterRow = RowRasteriser(aAntialiased, aNonZero, aWidth);
   XUInt8* first = (XUInt8*)aDst->Pixel1 + aX * aDst->Pitch1X;
   for (XInt32 row = 0; row < aHeight; row++)
-    rasterRow(&raster, row, aOriginX, aOriginY + row * 16,
+    rasterRow(&raster, row, aOriginY + row * 16,
               first + (aY + row) * aDst->Pitch1Y);
   VqFree(scratch);
 }

@@ -27,9 +27,10 @@ public:
   }
 
   // The row form for the current row, starting aX pixels into the
-  // gradient's rectangle.
+  // gradient's rectangle; the start matters only when the colour varies
+  // along the row.
   const XGradient* Row(XInt32 aX) {
-    if (full && aX != x) Update(aX);
+    if (full && full->IsHorizontal && aX != x) Update(aX);
     return &row;
   }
 

@@ -6,6 +6,7 @@
 
 #include "vqextpxl_RGB565.h"
 #include "vqextrte.h"
+#include "vqpixelpairs.h"
 
 namespace vqpixel {
 
@@ -270,6 +271,27 @@ inline void StorePairs(XUInt32* aDst, XUInt32 aValue, XInt32 aCount) {
     aDst[i] = aValue;
 }
 
+// A run of one RGB565 value: two pixels per 32-bit store once the start is
+// aligned.
+inline void StoreScreenRun(XUInt16* aDst, XUInt32 aPixel, XInt32 aCount) {
+  if (aCount > 0 && ((XUInt32)(uintptr_t)aDst & 2))
+    *aDst++ = (XUInt16)aPixel, aCount--;
+  StorePairs((XUInt32*)aDst, aPixel | aPixel << 16, aCount >> 1);
+  if (aCount & 1) aDst[aCount - 1] = (XUInt16)aPixel;
+}
+
+// One colour blended over a screen row, a word of two pixels per step.
+inline void BlendScreenRun(XUInt16* aDst, XUInt32 aColor, XInt32 aCount) {
+  XUInt32 a6 = aColor >> 26, s = NativeTo565(aColor);
+  if (a6 == 0) return;
+  if (a6 == 63) return StoreScreenRun(aDst, s, aCount);
+  PairMix mix(s, a6 + 1);
+  ForPairs(
+      aDst, aCount,
+      [&](XUInt16* aOne) { *aOne = (XUInt16)Mix565(s, *aOne, a6 + 1); },
+      [&](XUInt32* aTwo) { *aTwo = mix.Mix(*aTwo); });
+}
+
 template <Dst D, Paint P, bool Blend>
 inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
                     const XGradient* aGradient) {
@@ -277,13 +299,11 @@ inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
   if constexpr (P == Paint::Solid && !Blend && D == Dst::Native) {
     StorePairs((XUInt32*)aDst->Pixel1, paint.Color(), aWidth);
   } else if constexpr (P == Paint::Solid && !Blend) {
-    // Two pixels per 32-bit store once the start is aligned.
-    XUInt16* d = (XUInt16*)aDst->Pixel1;
     XUInt16 c;
     PutScreen<Src::Fill, P, false>(&c, 0, paint.Color(), 0);
-    if (aWidth > 0 && ((XUInt32)(uintptr_t)d & 2)) *d++ = c, aWidth--;
-    StorePairs((XUInt32*)d, (XUInt32)c | (XUInt32)c << 16, aWidth >> 1);
-    if (aWidth & 1) d[aWidth - 1] = c;
+    StoreScreenRun((XUInt16*)aDst->Pixel1, c, aWidth);
+  } else if constexpr (P == Paint::Solid && D == Dst::Screen) {
+    BlendScreenRun((XUInt16*)aDst->Pixel1, paint.Color(), aWidth);
   } else {
     XUInt8* d = (XUInt8*)aDst->Pixel1;
     for (XInt32 i = 0; i < aWidth; i++, d += DstBytes<D>) {
@@ -293,6 +313,56 @@ inline void FillRow(XSurfaceMemory* aDst, XInt32 aWidth,
   }
 }
 
+// Coverage blended over a screen row in one colour, as PutScreen does it
+// pixel by pixel. Gaps without coverage are stepped over four pixels at a
+// time; a run of full coverage has one weight, and long runs go two pixels
+// a word. A pixel's mix is written as D * 64 + (S - D) * w, the same sum as
+// S * w + D * (64 - w) with one multiply less. An opaque colour (m6 = 63)
+// has a loop of its own: its weight is the coverage's alone.
+template <bool Opaque>
+inline void BlendCoverage(XUInt16* aDst, const XUInt8* aCoverage,
+                          XUInt32 aColor, XInt32 aCount) {
+  XUInt32 m1 = (aColor >> 26) + 1, s = NativeTo565(aColor);
+  XUInt32 sRB = s & RB565, sG = s & G565;
+  auto mix = [&](XInt32 aPixel, XUInt32 aWeight) {
+    XUInt32 d = aDst[aPixel], dRB = d & RB565, dG = d & G565;
+    XUInt32 rb = (dRB << 6) + (sRB - dRB) * aWeight;
+    XUInt32 g = (dG << 6) + (sG - dG) * aWeight;
+    aDst[aPixel] = (XUInt16)(((rb >> 6) & RB565) | ((g >> 6) & G565));
+  };
+  for (XInt32 i = 0; i < aCount;) {
+    XUInt32 c = aCoverage[i];
+    if (c < 4) {
+      for (i++; i + 4 <= aCount && !(LoadWord(aCoverage + i) & 0xFCFCFCFC);)
+        i += 4;
+    } else if (c >= 252) {
+      XInt32 end = i + 1;
+      while (end < aCount && aCoverage[end] >= 252)
+        end++;
+      if (end - i >= 8)
+        BlendScreenRun(aDst + i, aColor, end - i);
+      else if (Opaque)
+        for (; i < end; i++)
+          aDst[i] = (XUInt16)s;
+      else
+        for (; i < end; i++)
+          mix(i, m1);
+      i = end;
+    } else {
+      mix(i++, Opaque ? (c >> 2) + 1 : (((c >> 2) + 1) * m1) >> 6);
+    }
+  }
+}
+
+inline void BlendCoverageRun(XUInt16* aDst, const XUInt8* aCoverage,
+                             XUInt32 aColor, XInt32 aCount) {
+  XUInt32 m6 = aColor >> 26;
+  if (m6 == 63)
+    BlendCoverage<true>(aDst, aCoverage, aColor, aCount);
+  else if (m6)
+    BlendCoverage<false>(aDst, aCoverage, aColor, aCount);
+}
+
 template <Dst D, Src S, Paint P, bool Blend>
 inline void CopyRow(XSurfaceMemory* aDst, XSurfaceMemory* aSrc, XInt32 aWidth,
                     const XGradient* aGradient) {
@@ -300,6 +370,10 @@ inline void CopyRow(XSurfaceMemory* aDst, XSurfaceMemory* aSrc, XInt32 aWidth,
                 ((D == Dst::Native && S == Src::Native) ||
                  (D == Dst::Screen && S == Src::RGB565))) {
     if (aWidth > 0) VqCopy(aDst->Pixel1, aSrc->Pixel1, aWidth * DstBytes<D>);
+  } else if constexpr (D == Dst::Screen && S == Src::Alpha8 &&
+                       P == Paint::Solid && Blend) {
+    BlendCoverageRun((XUInt16*)aDst->Pixel1, (const XUInt8*)aSrc->Pixel1,
+                     RowPaint<P, true>(aGradient).Color(), aWidth);
   } else {
     constexpr bool raw = D == Dst::Screen && S == Src::RGB565;
     RowPaint<P, S == Src::Alpha8> paint(aGradient);
