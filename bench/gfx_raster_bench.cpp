@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 #include "vqheap.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pixel_reference.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

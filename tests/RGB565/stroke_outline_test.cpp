@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "path_fixture.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

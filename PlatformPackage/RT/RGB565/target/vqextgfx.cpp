@@ -11,7 +11,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
 #include "vqstring.h"

@@ -3,7 +3,7 @@
 // runs in 64-bit integers so that corners far outside the screen and large
 // perspective divisors cannot overflow; the pixels are left to the warp
 // workers.
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 typedef long long Wide;
 

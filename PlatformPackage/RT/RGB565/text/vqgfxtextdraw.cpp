@@ -4,7 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqgfx.h"
-#include "vqgfxdrawing.h"
+#include "vqgfxdrawcommon.h"
 #include "vqgfxtasks.h"
 #include "vqgfxtextwalk.h"
 

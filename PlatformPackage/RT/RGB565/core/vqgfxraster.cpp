@@ -6,8 +6,8 @@
 // only the edges that can cross it.
 #include "vqdebug.h"
 #include "vqextrte.h"
-#include "vqgfxdriver.h"
 #include "vqgfxrowgradient.h"
+#include "vqgfxsoftware.h"
 #include "vqobject.h"
 
 namespace {

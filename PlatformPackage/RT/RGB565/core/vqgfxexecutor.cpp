@@ -2,7 +2,7 @@
 // driver or in software, and on completion gives back the surfaces and
 // glyphs the tasks referenced.
 #include "vqextgfx.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 #include "vqgfxtasks.h"
 
 XSurface* VqDstSurface;

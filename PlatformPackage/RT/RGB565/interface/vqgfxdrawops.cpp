@@ -3,7 +3,7 @@
 // the destination surface. Nothing is drawn before the issue is flushed.
 #include "vqdebug.h"
 #include "vqgfx.h"
-#include "vqgfxdrawing.h"
+#include "vqgfxdrawcommon.h"
 #include "vqgfxtasks.h"
 
 using vqdraw::AllEqual;

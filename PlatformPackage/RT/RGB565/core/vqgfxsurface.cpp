@@ -4,7 +4,7 @@
 #include "vqextgfx.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
 

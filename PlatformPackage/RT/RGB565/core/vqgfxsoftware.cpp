@@ -1,6 +1,6 @@
 // Software drawing: video memory, INDEX8 and ALPHA8 surfaces, four-corner
 // gradients, and the emulation of lines, fills and copies row by row.
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 #include "vqdebug.h"
 #include "vqextrte.h"
