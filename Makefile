@@ -79,13 +79,13 @@ bench-mps2: build-mps2
 golden: build
 	@TEMPIX_UPDATE_GOLDEN=1 ctest --test-dir build/sim -L 'sim|unit'
 
-# Compiles Tools/rescomp/resources.txt into GeneratedCode/resources (the
+# Compiles Tools/rescomp/resources.txt into GeneratedCode/assets (the
 # committed sources) and draws the review pictures in docs/resources; the
 # tests' own fonts go to tests/resources/generated.
 resources: configure
 	@cmake --build build/sim -j$(JOBS) --target tempix_rescomp
 	@build/sim/Tools/rescomp/tempix_rescomp Tools/rescomp/resources.txt \
-	  --out GeneratedCode/resources --review docs/resources
+	  --out GeneratedCode/assets --review docs/resources
 	@build/sim/Tools/rescomp/tempix_rescomp tests/resources/test_fonts.txt \
 	  --out tests/resources/generated
 
