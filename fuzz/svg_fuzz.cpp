@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqgfxpath.h"
+#include "vqgfxpathgeometry.h"
 #include "vqheap.h"
 #include "vqobject.h"
 

@@ -10,6 +10,8 @@
 #include "bitmap_fixture.h"
 #include "png_image.h"
 #include "segment_font.h"
+#include "vqbmpaccess.h"
+#include "vqfntaccess.h"
 #include "vqgfxsoftware.h"
 
 namespace resource_test {

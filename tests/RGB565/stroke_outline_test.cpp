@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "path_fixture.h"
+#include "vqgfxpathgeometry.h"
 #include "vqgfxsoftware.h"
 
 namespace {

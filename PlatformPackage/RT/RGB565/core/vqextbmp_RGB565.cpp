@@ -1,4 +1,4 @@
-#include "vqextbmp_RGB565.h"
+#include "vqbmpaccess.h"
 
 #include "vqdebug.h"
 #include "vqextpxl_RGB565.h"

@@ -1,4 +1,4 @@
-#include "vqextfnt.h"
+#include "vqfntaccess.h"
 
 #include "vqdebug.h"
 #include "vqextpxl_RGB565.h"

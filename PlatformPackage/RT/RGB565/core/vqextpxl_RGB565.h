@@ -1,15 +1,10 @@
-// The pixel driver: pixel formats, packed colours, the memory descriptor of a
-// locked area, gradients and the row workers that every software drawing
-// operation ends in. RGB565 screen, 32-bit RGBA off-screen surfaces.
+// The pixel driver: gradients and the row workers that every software drawing
+// operation ends in. RGB565 screen, 32-bit RGBA off-screen surfaces; the
+// formats, packed colours and locked-area descriptor are in vqgfxpixel.h.
 #pragma once
 
+#include "vqgfxpixel.h"
 #include "vqtypes.h"
-
-#define VQ_PIXEL_FORMAT_SCREEN -1
-#define VQ_PIXEL_FORMAT_NATIVE 0
-#define VQ_PIXEL_FORMAT_INDEX8 1
-#define VQ_PIXEL_FORMAT_ALPHA8 2
-#define VQ_PIXEL_FORMAT_RGB565 3
 
 #define VQ_DRIVER_VARIANT_RGB565 7
 #define VQ_DRIVER_VARIANT_RGBA8888 1
@@ -17,19 +12,6 @@
 
 inline constexpr XUInt32 VqPixelDriverVariant =
     (VQ_DRIVER_VARIANT_RGB565 << 8) | VQ_DRIVER_VARIANT_RGBA8888;
-
-// A locked area. Pixel1 points at the first pixel; the second plane is
-// unused by this driver (null and 0). Clut only for INDEX8.
-struct XSurfaceMemory {
-  void* Pixel1;
-  XInt32 Pitch1X;
-  XInt32 Pitch1Y;
-  void* Pixel2;
-  XInt32 Pitch2X;
-  XInt32 Pitch2Y;
-  XUInt32* Clut;
-};
-static_assert(sizeof(XSurfaceMemory) == 28);
 
 // Channel values carry 20 fraction bits. Full form (four corners): X0 left
 // edge at row 0, X1 its change per row, X2 right edge at row 0, X3 its
@@ -50,19 +32,6 @@ struct XGradient {
 static_assert(sizeof(XGradient) == 88);
 static_assert(offsetof(XGradient, A3) == 60 &&
               offsetof(XGradient, Width) == 64);
-
-// Packed colour of drawing: red bits 0..7, green 8..15, blue 16..23, alpha
-// 24..31.
-inline constexpr XUInt32 VqPackColor(XUInt32 aRed, XUInt32 aGreen,
-                                     XUInt32 aBlue, XUInt32 aAlpha) {
-  return aRed | aGreen << 8 | aBlue << 16 | aAlpha << 24;
-}
-
-// A NATIVE word 0xAARRGGBB, as stored in a CLUT.
-inline constexpr XUInt32 VqPackClutEntry(XUInt32 aRed, XUInt32 aGreen,
-                                         XUInt32 aBlue, XUInt32 aAlpha) {
-  return aBlue | aGreen << 8 | aRed << 16 | aAlpha << 24;
-}
 
 // Bytes charged to the surface cache for off-screen surfaces.
 inline constexpr int VqGetNativeSurfaceMemSize(int aWidth, int aHeight) {

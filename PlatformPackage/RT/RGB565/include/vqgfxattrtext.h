@@ -9,12 +9,14 @@
 struct XFont;
 struct XBidiContext;
 
+// Engine start only.
 int VqInitAttrText();
 
-// aWidth < 0: unlimited width; aMaxNoOfRows < 0: unlimited rows. aBidi, when
-// given, reorders right-to-left text. Null for no font, no text, no rows or
-// no memory.
+// The flow string of aString broken into rows of at most aWidth pixels
+// (< 0: unlimited) and aMaxNoOfRows rows (< 0: unlimited); aBidi, when given,
+// reorders right-to-left text. A new collected string; null for no font, no
+// text, no rows or no memory (error 3).
 XString VqParseFlowString(XFont* aFont, XString aString, XInt32 aWidth,
                           XInt32 aMaxNoOfRows, XBidiContext* aBidi);
-// Width of the widest row.
+// Width of the widest row in pixels; 0 on error 201.
 XInt32 VqGetFlowTextAdvance(XFont* aFont, XString aFlowString);

@@ -22,10 +22,13 @@ static_assert(offsetof(XBidiContext, Data) == 8);
 static_assert(offsetof(XBidiContext, ParagraphLevel) == 12);
 static_assert(offsetof(XBidiContext, Needed) == 13);
 
+// Engine start only.
 int VqInitBidi();
 
-// Null for aSize <= 0 or when memory stays short (error 17).
+// A context for texts of up to aSize characters, the caller's until
+// VqFreeBidi. Null for aSize <= 0 or when memory stays short (error 17).
 XBidiContext* VqCreateBidi(XInt32 aSize);
+// Null is ignored.
 void VqFreeBidi(XBidiContext* aBidi);
 
 // aLength < 0: up to the terminating 0. aDirection > 0 right-to-left, 0
@@ -33,8 +36,10 @@ void VqFreeBidi(XBidiContext* aBidi);
 // processing and the context holds it.
 int VqBidiInit(XBidiContext* aBidi, const XChar* aString, XInt32 aLength,
                XInt32 aDirection);
-// Resolves classes and levels of the whole text as one paragraph.
+// Resolves classes and levels of the whole text as one paragraph; on error
+// 18 the text keeps its logical order.
 void VqBidiProcess(XBidiContext* aBidi, const XChar* aString);
+// Replaces the characters at right-to-left levels by their mirrored forms.
 void VqBidiMirrorGlyphs(XBidiContext* aBidi, XChar* aString);
 // aAttributes: one word per character or null; bits 12-19 select the font.
 void VqBidiApplyShaping(XBidiContext* aBidi, XChar* aString,
@@ -42,6 +47,9 @@ void VqBidiApplyShaping(XBidiContext* aBidi, XChar* aString,
                         XInt32 aNoOfFonts);
 
 // Row functions; aStart and aEnd are character indices, aEnd exclusive.
+// Completing resolves the row's trailing white space; the reorderings put a
+// row's characters or words into display order; the index functions map a
+// logical index to its display position and back.
 void VqBidiCompleteRow(XBidiContext* aBidi, XInt32 aStart, XInt32 aEnd);
 void VqBidiReorderChars(XBidiContext* aBidi, XInt32 aStart, XInt32 aEnd,
                         XChar* aChars);
@@ -52,6 +60,7 @@ XInt32 VqBidiReorderIndex(XBidiContext* aBidi, XInt32 aStart, XInt32 aEnd,
 XInt32 VqBidiReverseReorderIndex(XBidiContext* aBidi, XInt32 aStart,
                                  XInt32 aEnd, XInt32 aIndex);
 
+// Embedding level of a character; the paragraph level outside the text.
 XInt32 VqBidiGetCharLevel(XBidiContext* aBidi, XInt32 aIndex);
 XBool VqBidiIsNeeded(XBidiContext* aBidi);
 XBool VqBidiIsRTL(XBidiContext* aBidi);

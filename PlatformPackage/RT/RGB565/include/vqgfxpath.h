@@ -84,14 +84,24 @@ constexpr int VQ_SVG_PARSER_OUT_OF_MEMORY = 4;
 extern XInt32 VqSVGParserStatus;
 extern XInt32 VqSVGParserErrorPos;
 
-// Paths and sub-paths. A null path is accepted everywhere and does nothing.
-// The additions return the node the new edges start from, or 0 when
-// nothing was added.
+// Paths and sub-paths. A null path, a sub-path number outside the path and
+// a sub-path without a block are accepted everywhere and do nothing (0).
+// Points added are transformed by the path's matrix first; nodes are kept
+// in floating point, in the path's own units.
+// A path with room for aMaxNoOfSubPaths sub-paths, owned by the caller until
+// VqFreePath. Null on error 27.
 XPath* VqCreatePath(XInt32 aMaxNoOfSubPaths);
+// Frees the path, its sub-paths and its matrix stack; null is ignored.
 void VqFreePath(XPath* aPath);
 XInt32 VqGetMaxNoOfSubPaths(XPath* aPath);
+// Empties the sub-path and gives it room for aMaxNoOfEdges edges (0 frees
+// it); a block of the same capacity is kept. False on error 28.
 XBool VqInitSubPath(XPath* aPath, XInt32 aSubPathNo, XInt32 aMaxNoOfEdges);
+// Starts the sub-path anew at (aX, aY), dropping its edges.
 void VqBeginSubPath(XPath* aPath, XInt32 aSubPathNo, XFloat aX, XFloat aY);
+// The additions flatten into aNoOfEdges straight edges from the last node,
+// if the sub-path has room for them; each returns the node the new edges
+// start from, or 0 when nothing was added. Arc angles in degrees.
 XInt32 VqAddSubPathLine(XPath* aPath, XInt32 aSubPathNo, XFloat aX, XFloat aY);
 XInt32 VqAddSubPathBezier2(XPath* aPath, XInt32 aSubPathNo, XFloat aCpX,
                            XFloat aCpY, XFloat aX, XFloat aY,
@@ -99,22 +109,32 @@ XInt32 VqAddSubPathBezier2(XPath* aPath, XInt32 aSubPathNo, XFloat aCpX,
 XInt32 VqAddSubPathBezier3(XPath* aPath, XInt32 aSubPathNo, XFloat aCp1X,
                            XFloat aCp1Y, XFloat aCp2X, XFloat aCp2Y, XFloat aX,
                            XFloat aY, XInt32 aNoOfEdges);
+// With data already there, one more edge joins the arc's start.
 XInt32 VqAddSubPathArc(XPath* aPath, XInt32 aSubPathNo, XFloat aCenterX,
                        XFloat aCenterY, XFloat aRadiusX, XFloat aRadiusY,
                        XFloat aStartAngle, XFloat aEndAngle, XInt32 aNoOfEdges);
+// aNoOfEdges edges of the source sub-path from node aFirstNode on (< 0: to
+// its end), through the destination's matrix; both may be the same.
 XInt32 VqAddSubPathCopy(XPath* aDstPath, XInt32 aDstSubPathNo,
                         XPath* aSrcPath, XInt32 aSrcSubPathNo,
                         XInt32 aFirstNode, XInt32 aNoOfEdges);
+// Closes the sub-path with an edge back to its first node (none if it is
+// there already); a closed sub-path takes no more edges.
 void VqCloseSubPath(XPath* aPath, XInt32 aSubPathNo);
+// Drops the first aNoOfNodes edges of an open sub-path and moves the rest by
+// the offset; returns the edges dropped.
 XInt32 VqShiftSubPathNodes(XPath* aPath, XInt32 aSubPathNo, XInt32 aNoOfNodes,
                            XFloat aOffsetX, XFloat aOffsetY);
+// Node 0 to the edge count; a closed sub-path keeps its ends equal.
 void VqSetSubPathNode(XPath* aPath, XInt32 aSubPathNo, XInt32 aNodeNo,
                       XFloat aX, XFloat aY);
 XFloat VqGetSubPathNodeX(XPath* aPath, XInt32 aSubPathNo, XInt32 aNodeNo);
 XFloat VqGetSubPathNodeY(XPath* aPath, XInt32 aSubPathNo, XInt32 aNodeNo);
 XInt32 VqGetNoOfSubPathEdges(XPath* aPath, XInt32 aSubPathNo);
+// Edges that can still be added; 0 once closed.
 XInt32 VqGetNoOfFreeSubPathEdges(XPath* aPath, XInt32 aSubPathNo);
 XBool VqIsSubPathClosed(XPath* aPath, XInt32 aSubPathNo);
+// Whole pixels covering the nodes (Point2 exclusive); empty without edges.
 XRect VqGetSubPathBounds(XPath* aPath, XInt32 aSubPathNo);
 XRect VqGetPathBounds(XPath* aPath);
 
@@ -124,76 +144,18 @@ void VqInitPathMatrix(XPath* aPath);
 void VqTranslatePathMatrix(XPath* aPath, XFloat aDeltaX, XFloat aDeltaY);
 void VqScalePathMatrix(XPath* aPath, XFloat aScaleX, XFloat aScaleY);
 void VqRotatePathMatrix(XPath* aPath, XFloat aAngle);
+// Saves the matrix (error 29: nothing saved); pop restores the last saved
+// one, or the identity when none is saved.
 void VqPushPathMatrix(XPath* aPath);
 void VqPopPathMatrix(XPath* aPath);
 
-// SVG path data, 16-bit characters, zero-terminated.
+// A new path from SVG path data (16-bit characters, zero-terminated), each
+// point scaled, rotated by aAngle degrees and offset; owned by the caller.
+// A syntax error keeps what was parsed before it; null for empty data, data
+// not starting with a move, or no memory. The getters below tell why.
 XPath* VqCreatePathFromSVGString(const XChar* aString, XFloat aScaleX,
                                  XFloat aScaleY, XFloat aOffsetX,
                                  XFloat aOffsetY, XFloat aAngle);
+// VQ_SVG_PARSER_* of the last parse, and the character index it stopped at.
 XInt32 VqGetSVGParserStatus();
 XInt32 VqGetSVGParserErrorPos();
-
-// --- Geometry shared by the fill and stroke operations ---------------------
-//
-// Polygon lists are what the polygon rasteriser reads: per polygon its edge
-// count E, then E + 1 points (x, y) in 1/16 pixel, the last equal to the
-// first; a 0 ends the list. Placement: a node (x, y) lands at
-// (aX0 + trunc(16 x), aY0 + aYSign * trunc(16 y)), aYSign being +1, or -1 to
-// flip y.
-
-// Refreshes the counts and bounds of the path and its sub-paths.
-void UpdatePathBounds(XPath* aPath);
-
-// Float to integer, truncating towards zero; saturates instead of
-// overflowing, and takes not-a-number as 0.
-XInt32 PathFloatToInt(XFloat aValue);
-
-// The polygon of one sub-path (open ones closed implicitly); writes at most
-// PathPolygonWords(edges) words. Returns the words written, 0 when dropped.
-inline XInt32 PathPolygonWords(XInt32 aNoOfEdges) {
-  return 2 * (aNoOfEdges + 3);
-}
-XInt32 BuildPathPolygon(const XSubPath* aSubPath, XInt32 aX0, XInt32 aY0,
-                        XInt32 aYSign, XInt32* aDst);
-
-// Room for the polygon list of the whole path (terminator included), in
-// 32-bit words; UpdatePathBounds first.
-XInt32 GetPathPolygonsWords(const XPath* aPath);
-// The whole fill list, terminated. Returns the words written including the
-// terminator, or 0 (nothing written) when aCapacity words are too few.
-XInt32 VqGetPathPolygons(XPath* aPath, XInt32 aX0, XInt32 aY0, XInt32 aYSign,
-                         XInt32* aDst, XInt32 aCapacity);
-
-// Stroke parameters after the style rules: narrow strokes give up round
-// parts, round parts get W segments per half turn.
-struct XStrokeStyle {
-  XInt32 StartCap; // 0 flat, 1 square, 2 triangle, 3 round
-  XInt32 EndCap;
-  XInt32 Join;       // 0 bevel, 1 miter, 2 round
-  XFloat HalfWidth;  // L
-  XFloat MiterLimit;
-  XInt32 Segments;   // W
-  XFloat StepCos;    // of 180 / W degrees
-  XFloat StepSin;
-};
-
-void InitStrokeStyle(XFloat aWidth, XInt32 aStyle, XFloat aMiterLimit,
-                     XStrokeStyle* aStroke);
-// Pixels the outline may reach beyond the nodes.
-XInt32 GetStrokeMargin(const XStrokeStyle* aStroke);
-// Room for the outline polygons of one sub-path, in 32-bit words.
-XInt32 StrokeOutlineWords(const XSubPath* aSubPath, const XStrokeStyle* aStroke);
-// The outline polygons of one sub-path. Returns the words written (never
-// more than StrokeOutlineWords), 0 when nothing remains.
-XInt32 BuildStrokeOutline(const XSubPath* aSubPath, const XStrokeStyle* aStroke,
-                          XInt32 aX0, XInt32 aY0, XInt32 aYSign, XInt32* aDst);
-// Room for the outline list of the whole path, terminator included;
-// UpdatePathBounds first.
-XInt32 GetStrokeOutlineWords(const XPath* aPath, const XStrokeStyle* aStroke);
-// The whole outline list, terminated, to be filled with the non-zero rule.
-// Returns the words written including the terminator, or 0 (nothing
-// written) for a width of 0 or less or when aCapacity words are too few.
-XInt32 VqGetStrokeOutline(XPath* aPath, XFloat aWidth, XInt32 aStyle,
-                          XFloat aMiterLimit, XInt32 aX0, XInt32 aY0,
-                          XInt32 aYSign, XInt32* aDst, XInt32 aCapacity);

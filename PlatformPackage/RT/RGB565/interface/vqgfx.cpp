@@ -2,11 +2,14 @@
 // colour operations of palette screens, which this screen does not have.
 #include "vqgfx.h"
 
+#include "vqbmpaccess.h"
 #include "vqdebug.h"
 #include "vqextfnt.h"
 #include "vqextgfx.h"
+#include "vqfntaccess.h"
 #include "vqgfxattrtext.h"
 #include "vqgfxbidi.h"
+#include "vqgfxconfig.h"
 #include "vqgfxtasks.h"
 
 XInt32 VqLazyLoadBitmaps = 1;

@@ -1,9 +1,12 @@
 // Bitmaps: frames packed into surfaces, created at run time or loaded from
 // resources on first use, and discarded again when the surface cache needs
 // room for animations.
+#include "vqbmpaccess.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
+#include "vqgfxbitmap.h"
+#include "vqgfxconfig.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
 

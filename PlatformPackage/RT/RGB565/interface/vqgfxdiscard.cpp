@@ -1,6 +1,7 @@
 // The bitmap layer's answer to the surface cache when it needs room: which
 // bitmap surfaces may go. They are loaded again when next drawn.
 #include "vqgfx.h"
+#include "vqgfxconfig.h"
 #include "vqobject.h"
 
 static bool IsAnimated(const XBitmap* aBitmap) {

@@ -5,6 +5,7 @@
 
 #include "vqdebug.h"
 #include "vqgfx.h"
+#include "vqgfxbitmap.h"
 #include "vqgfxtasks.h"
 
 namespace vqdraw {

@@ -3,6 +3,7 @@
 // the destination surface. Nothing is drawn before the issue is flushed.
 #include "vqdebug.h"
 #include "vqgfx.h"
+#include "vqgfxbitmap.h"
 #include "vqgfxdrawcommon.h"
 #include "vqgfxtasks.h"
 

@@ -4,6 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqgfxpathgeometry.h"
 #include "vqobject.h"
 #include "vqrect.h"
 

@@ -4,6 +4,7 @@
 #include "vqgfxpath.h"
 
 #include "vqextrte.h"
+#include "vqgfxpathgeometry.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "vqextgfx.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
+#include "vqgfxconfig.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
 

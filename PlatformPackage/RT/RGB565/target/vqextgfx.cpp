@@ -11,6 +11,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
+#include "vqgfxconfig.h"
 #include "vqgfxsoftware.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"

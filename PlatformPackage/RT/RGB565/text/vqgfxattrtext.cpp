@@ -6,6 +6,7 @@
 #include "vqgfxattrtext.h"
 
 #include "vqdebug.h"
+#include "vqfntaccess.h"
 #include "vqgfxbidi.h"
 #include "vqgfxfont.h"
 #include "vqstring.h"

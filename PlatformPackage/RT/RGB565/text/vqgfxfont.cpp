@@ -4,6 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqfntaccess.h"
 #include "vqgfxtasks.h"
 #include "vqgfxtextwalk.h"
 #include "vqobject.h"

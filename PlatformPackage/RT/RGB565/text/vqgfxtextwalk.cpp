@@ -4,6 +4,7 @@
 #include "vqgfxtextwalk.h"
 
 #include "vqdebug.h"
+#include "vqfntaccess.h"
 
 using namespace vqfont;
 
