@@ -9,6 +9,15 @@ enum { ErrorNoTimerMemory = 1, ErrorTimerNotInList = 301 };
 // Newest first.
 static XTimer* Timers;
 
+// The timer each running walk visits next; destroying that timer moves the
+// cursor on, so that callbacks may destroy any timer. Walks started from a
+// callback nest.
+struct XTimerWalk {
+  XTimer* Next;
+  XTimerWalk* Outer;
+};
+static XTimerWalk* Walks;
+
 // The 32-bit tick wraps after about 49.7 days; counting the wraps keeps
 // expiry times unique for the life of the device.
 static XTicks Clock;
@@ -58,6 +67,8 @@ void VqDestroyTimer(XTimer* aTimer) {
     VqPanic();
   }
   VqResetTimer(aTimer);
+  for (XTimerWalk* walk = Walks; walk; walk = walk->Outer)
+    if (walk->Next == aTimer) walk->Next = aTimer->Next;
   *link = aTimer->Next;
   VqCountObjectsMemory(-(int)sizeof(XTimer));
   VqFree(aTimer);
@@ -96,10 +107,14 @@ static void Rearm(XTimer* aTimer, XTicks aNow) {
 int VqProcessTimers() {
   XTicks now = ReadClock();
   int count = 0;
-  // A callback may destroy its own timer, so the walk reads ahead. Timers
-  // created by a callback go to the head and wait for the next walk.
-  for (XTimer *timer = Timers, *next; timer; timer = next) {
-    next = timer->Next;
+  // The walk reads ahead, so a callback may destroy its own timer; the
+  // cursor follows when it destroys the next one. Timers created by a
+  // callback go to the head and wait for the next walk; timers it starts
+  // expire after now.
+  XTimerWalk walk{Timers, Walks};
+  Walks = &walk;
+  while (XTimer* timer = walk.Next) {
+    walk.Next = timer->Next;
     if (!timer->Enabled || !IsExpired(now, timer->Ticks)) continue;
     if (timer->RepeatTime > 0)
       Rearm(timer, now);
@@ -108,6 +123,7 @@ int VqProcessTimers() {
     timer->Proc(timer->Arg);
     count++;
   }
+  Walks = walk.Outer;
   return count;
 }
 
