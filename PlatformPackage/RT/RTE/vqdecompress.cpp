@@ -2,6 +2,7 @@
 // from the heap on first use and kept, holds the code table and the stack on
 // which each code's string is spelled backwards; the output goes straight
 // into the destination.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
@@ -29,13 +30,7 @@ static unsigned char* WorkBuffer;
 
 static unsigned char* GetWorkBuffer() {
   if (WorkBuffer) return WorkBuffer;
-  void* memory;
-  while (!(memory = VqAlloc(WorkBufferSize)) && VqImmediateReclaimMemory(9)) {
-  }
-  if (!memory) {
-    VqError(9);
-    VqPanic();
-  }
+  void* memory = VqAllocMemory(WorkBufferSize, 9, XAllocFailure::Panic);
   WorkBuffer = static_cast<unsigned char*>(memory);
   VqCountResourcesMemory(WorkBufferSize);
   return WorkBuffer;

@@ -2,6 +2,7 @@
 // resource objects.
 #include "vqresource.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
@@ -104,14 +105,8 @@ XObject VqLoadResource(const XVariant* aResource, const void* aClass) {
 
 void VqRegisterResource(XObject aObject, const void* aResource) {
   if (!aObject || !aResource) return;
-  void* memory;
-  while (!(memory = VqAlloc(sizeof(XResourceRecord))) &&
-         VqImmediateReclaimMemory(8)) {
-  }
-  if (!memory) {
-    VqError(8);
-    VqPanic();
-  }
+  void* memory =
+      VqAllocMemory(sizeof(XResourceRecord), 8, XAllocFailure::Panic);
   XResourceRecord* record = static_cast<XResourceRecord*>(memory);
   record->Resource = aResource;
   record->Object = aObject;

@@ -1,5 +1,6 @@
 #include "vqslot.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
@@ -67,14 +68,9 @@ static Observer** const ObserverLists[] = {&GlobalObservers, &ObjectObservers,
                                            &RefObservers};
 
 // Runtime records count as object memory. Without memory the system cannot
-// go on: the immediate reclamation is the only retry.
+// go on.
 static void* NewRecord(int aSize, int aErrorCode) {
-  void* record = VqAlloc(aSize);
-  if (!record && VqImmediateReclaimMemory(aErrorCode)) record = VqAlloc(aSize);
-  if (!record) {
-    VqError(aErrorCode);
-    VqPanic();
-  }
+  void* record = VqAllocMemory(aSize, aErrorCode, XAllocFailure::Panic);
   VqCountObjectsMemory(aSize);
   return record;
 }

@@ -1,5 +1,6 @@
 #include "vqtimer.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
@@ -45,13 +46,8 @@ static bool IsExpired(XTicks aNow, XTicks aTicks) {
 }
 
 XTimer* VqCreateTimer(XTimerProc aProc, XHandle aArg) {
-  XTimer* timer = static_cast<XTimer*>(VqAlloc(sizeof(XTimer)));
-  if (!timer && VqImmediateReclaimMemory(ErrorNoTimerMemory))
-    timer = static_cast<XTimer*>(VqAlloc(sizeof(XTimer)));
-  if (!timer) {
-    VqError(ErrorNoTimerMemory);
-    VqPanic();
-  }
+  XTimer* timer = static_cast<XTimer*>(VqAllocMemory(
+      sizeof(XTimer), ErrorNoTimerMemory, XAllocFailure::Panic));
   *timer = XTimer{Timers, aProc, aArg, 0, {0, 0}, 0, 0};
   Timers = timer;
   VqCountObjectsMemory(sizeof(XTimer));

@@ -1,5 +1,6 @@
 #include "vqfntaccess.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextpxl_RGB565.h"
 #include "vqextrte.h"
@@ -167,14 +168,8 @@ static void DecodeSymbols(const XUInt32* aStream, XUInt32 aStart, XUInt32 aEnd,
 }
 
 static XUInt8* AllocDecodeBuffer(int aSize) {
-  XUInt8* buffer = (XUInt8*)VqAlloc(aSize);
-  while (!buffer) {
-    if (!VqImmediateReclaimMemory(35)) {
-      VqError(35);
-      return nullptr;
-    }
-    buffer = (XUInt8*)VqAlloc(aSize);
-  }
+  XUInt8* buffer = (XUInt8*)VqAllocMemory(aSize, 35, XAllocFailure::Report);
+  if (!buffer) return nullptr;
   VqCountResourcesMemory(aSize);
   return buffer;
 }

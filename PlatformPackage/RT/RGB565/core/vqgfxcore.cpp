@@ -1,6 +1,7 @@
 // Start and end of the engine core, and the glyph cache: one ALPHA8 surface
 // cut into square cells, a bit map of occupied cells (one bit per cell,
 // column by column), hash buckets by character code and an LRU list.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
@@ -291,16 +292,12 @@ XCachedGlyph* VqCreateGlyph(int aWidth, int aHeight, void* aFont,
         return nullptr;
       continue;
     }
-    while (!(glyph = static_cast<XCachedGlyph*>(
-                 VqAlloc(sizeof(XCachedGlyph))))) {
-      if (DiscardCacheEntries(1, 1))
-        continue;
-      if (!VqImmediateReclaimMemory(VQ_ERROR_NO_GLYPH_MEMORY)) {
-        VqError(VQ_ERROR_NO_GLYPH_MEMORY);
-        return nullptr;
-      }
-      break; // memory came back: the place may have changed
-    }
+    // Freeing cache entries only frees cells: the place stays free.
+    glyph = static_cast<XCachedGlyph*>(
+        VqAllocMemory(sizeof(XCachedGlyph), VQ_ERROR_NO_GLYPH_MEMORY,
+                      XAllocFailure::Report, FreeCacheEntries));
+    if (!glyph)
+      return nullptr;
   }
   VqZero(glyph, sizeof(XCachedGlyph));
 

@@ -84,5 +84,7 @@ XSurface* CreateSurfaceRecord(int aFormat, int aWidth, int aHeight,
                               void* aOwner, XUInt32 aTag1, XUInt32 aTag2);
 void DestroySurface(XSurface* aSurface);
 int DiscardCacheEntries(int aSurfaces, int aGlyphs);
+// One batch of both, for the allocation path (XFreeCacheProc).
+int FreeCacheEntries();
 int TrimSurfaceCache(int aAll);
 void DestroyGlyph(XCachedGlyph* aGlyph);

@@ -4,6 +4,7 @@
 // four sub-scanlines and four quarters give 4 x 4 samples per pixel.
 // The edges are filed once by the row they start in, so that a row visits
 // only the edges that can cross it.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxrowgradient.h"
@@ -320,16 +321,11 @@ static Raster LayOutRaster(XUInt8* aScratch, XInt32 aWidth, int aEdgeCount,
 }
 
 static XUInt8* AllocScratch(int aSize, int aErrorCode) {
-  for (;;) {
-    XUInt8* memory = (XUInt8*)VqAlloc(aSize);
-    if (memory) {
-      VqZero(memory, aSize);
-      return memory;
-    }
-    if (!VqImmediateReclaimMemory(aErrorCode)) break;
-  }
-  VqError(aErrorCode);
-  return nullptr;
+  auto* memory = static_cast<XUInt8*>(
+      VqAllocMemory(aSize, aErrorCode, XAllocFailure::Report));
+  if (memory)
+    VqZero(memory, aSize);
+  return memory;
 }
 
 void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,

@@ -2,6 +2,7 @@
 // gradients, and the emulation of lines, fills and copies row by row.
 #include "vqgfxsoftware.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxrowgradient.h"
@@ -12,13 +13,8 @@ using vqgfx::RowGradient;
 // --- Video memory ----------------------------------------------------------
 
 void* VqAllocVideo(int aSize) {
-  for (;;) {
-    void* memory = VqAlloc(aSize);
-    if (memory || aSize == 0) return memory;
-    if (!VqImmediateReclaimMemory(41)) break;
-  }
-  VqError(41);
-  return nullptr;
+  if (aSize == 0) return VqAlloc(0);
+  return VqAllocMemory(aSize, 41, XAllocFailure::Report);
 }
 
 void VqFreeVideo(void* aMemory) {

@@ -1,5 +1,6 @@
 // The surface cache: one LRU list of every surface record with a byte
 // budget, and locking of a surface's pixels for software access.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextgfx.h"
 #include "vqextrte.h"
@@ -119,15 +120,10 @@ static XSurface* NewSurfaceRecord(int aFormat, int aWidth, int aHeight,
                                   void* aOwner, XUInt32 aTag1, XUInt32 aTag2,
                                   XSurfaceMemory* aConstMemory,
                                   int aErrorCode) {
-  XSurface* surface;
-  while (!(surface = static_cast<XSurface*>(VqAlloc(sizeof(XSurface))))) {
-    if (DiscardCacheEntries(1, 1))
-      continue;
-    if (VqImmediateReclaimMemory(aErrorCode))
-      continue;
-    VqError(aErrorCode);
+  auto* surface = static_cast<XSurface*>(VqAllocMemory(
+      sizeof(XSurface), aErrorCode, XAllocFailure::Report, FreeCacheEntries));
+  if (!surface)
     return nullptr;
-  }
   VqZero(surface, sizeof(XSurface));
 
   // A driver that cannot get pixel memory gets room from the cache, one
@@ -186,6 +182,10 @@ void DestroySurface(XSurface* aSurface) {
   DestroyDriverSurface(aSurface->Format, aSurface->Handle);
   VqFree(aSurface);
   VqCountResourcesMemory(-static_cast<int>(sizeof(XSurface)));
+}
+
+int FreeCacheEntries() {
+  return DiscardCacheEntries(1, 1);
 }
 
 int DiscardCacheEntries(int aSurfaces, int aGlyphs) {

@@ -3,6 +3,7 @@
 #include "vqgfxtasks.h"
 
 #include "board_config.h"
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
@@ -99,15 +100,10 @@ static XIssue* NewIssue() {
   }
 
   const int size = static_cast<int>(sizeof(XIssue)) + VqIssueHeapSize;
-  XIssue* issue;
-  while (!(issue = static_cast<XIssue*>(VqAlloc(size)))) {
-    if (DiscardCacheEntries(1, 1))
-      continue;
-    if (VqImmediateReclaimMemory(VQ_ERROR_NO_ISSUE_MEMORY))
-      continue;
-    VqError(VQ_ERROR_NO_ISSUE_MEMORY);
+  auto* issue = static_cast<XIssue*>(VqAllocMemory(
+      size, VQ_ERROR_NO_ISSUE_MEMORY, XAllocFailure::Report, FreeCacheEntries));
+  if (!issue)
     return nullptr;
-  }
   VqZero(issue, sizeof(XIssue));
   issue->UpperEnd = HeapStart(issue) + VqIssueHeapSize;
   VqCountResourcesMemory(size);

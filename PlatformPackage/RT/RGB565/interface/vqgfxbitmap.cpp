@@ -2,6 +2,7 @@
 // resources on first use, and discarded again when the surface cache needs
 // room for animations.
 #include "vqbmpaccess.h"
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
@@ -39,15 +40,6 @@ static int BlockSize(const XBitmap* aBitmap) {
   if (aBitmap->Mapping)
     size += aBitmap->NoOfVirtFrames * static_cast<int>(sizeof(XUInt16));
   return size;
-}
-
-static void* AllocWithReclaim(int aSize, int aErrorCode) {
-  for (;;) {
-    if (void* memory = VqAlloc(aSize))
-      return memory;
-    if (!VqImmediateReclaimMemory(aErrorCode))
-      return nullptr;
-  }
 }
 
 // Frames per surface of a lazily loaded animation.
@@ -130,12 +122,10 @@ static XBitmap* CreateBitmapRecord(int aFormat, int aWidth, int aHeight,
   header.Mapping = aVirtFrames > aFrames ? reinterpret_cast<XUInt16*>(1)
                                          : nullptr;
   const int size = BlockSize(&header);
-  auto* bitmap =
-      static_cast<XBitmap*>(AllocWithReclaim(size, VQ_ERROR_NO_BITMAP_MEMORY));
-  if (!bitmap) {
-    VqError(VQ_ERROR_NO_BITMAP_MEMORY);
+  auto* bitmap = static_cast<XBitmap*>(
+      VqAllocMemory(size, VQ_ERROR_NO_BITMAP_MEMORY, XAllocFailure::Report));
+  if (!bitmap)
     return nullptr;
-  }
   VqZero(bitmap, size);
   bitmap->Format = aFormat;
   bitmap->FrameSize = XPoint{aWidth, aHeight};
@@ -497,7 +487,8 @@ XBitmapLockRecord* VqLockBitmap(XBitmap* aBitmap, XInt32 aFrameNo,
     return nullptr;
   }
   auto* record = static_cast<XBitmapLockRecord*>(
-      AllocWithReclaim(sizeof(XBitmapLockRecord), VQ_ERROR_NO_LOCK_MEMORY));
+      VqAllocMemory(sizeof(XBitmapLockRecord), VQ_ERROR_NO_LOCK_MEMORY,
+                    XAllocFailure::Quiet));
   if (!record) {
     VqUnlockSurface(surface, &lock);
     VqError(VQ_ERROR_NO_LOCK_MEMORY);

@@ -2,6 +2,7 @@
 // added, the node queries, the matrix stack, bounds and the fill polygons.
 #include "vqgfxpath.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxpathgeometry.h"
@@ -30,14 +31,9 @@ static int SubPathSize(XInt32 aCapacity) {
   return (int)sizeof(XSubPath) + 8 * (aCapacity + 2);
 }
 
-// Engine records retry once after the immediate reclaim, then report.
 static void* AllocPathMemory(int aSize, int aErrorCode) {
-  void* memory = VqAlloc(aSize);
-  if (!memory && VqImmediateReclaimMemory(aErrorCode)) memory = VqAlloc(aSize);
-  if (!memory) {
-    VqError(aErrorCode);
-    return nullptr;
-  }
+  void* memory = VqAllocMemory(aSize, aErrorCode, XAllocFailure::Report);
+  if (!memory) return nullptr;
   VqCountResourcesMemory(aSize);
   return memory;
 }

@@ -1,6 +1,7 @@
 // Filling and stroking paths: the polygons of a path, or of its stroke
 // outline, become the data of one fill-polygon task in the destination's
 // issue, or are rasterised at once into a new Alpha8 bitmap.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
@@ -300,14 +301,12 @@ void VqStrokePath(XBitmap* aDst, XPath* aPath, XInt32 aDstFrameNo,
 // --- Bitmaps from paths -------------------------------------------------
 
 static XInt32* AllocList(XInt32 aWords, int aErrorCode) {
-  if (aWords <= MaxListWords)
-    for (;;) {
-      if (void* memory = VqAlloc(4 * aWords))
-        return static_cast<XInt32*>(memory);
-      if (!VqImmediateReclaimMemory(aErrorCode)) break;
-    }
-  VqError(aErrorCode);
-  return nullptr;
+  if (aWords > MaxListWords) {
+    VqError(aErrorCode);
+    return nullptr;
+  }
+  return static_cast<XInt32*>(
+      VqAllocMemory(4 * aWords, aErrorCode, XAllocFailure::Report));
 }
 
 // The whole list in bitmap coordinates, terminated.

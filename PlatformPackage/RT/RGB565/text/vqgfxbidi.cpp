@@ -2,6 +2,7 @@
 // entries, the paragraph direction and the simple queries.
 #include "vqgfxbidi.h"
 
+#include "vqalloc.h"
 #include "vqbiditables.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
@@ -21,14 +22,8 @@ int VqInitBidi() {
 
 XBidiContext* VqCreateBidi(XInt32 aSize) {
   if (aSize <= 0) return nullptr;
-  void* block = VqAlloc(ContextBytes(aSize));
-  while (!block) {
-    if (!VqImmediateReclaimMemory(17)) {
-      VqError(17);
-      return nullptr;
-    }
-    block = VqAlloc(ContextBytes(aSize));
-  }
+  void* block = VqAllocMemory(ContextBytes(aSize), 17, XAllocFailure::Report);
+  if (!block) return nullptr;
   XBidiContext* bidi = (XBidiContext*)block;
   bidi->Size = aSize;
   bidi->Length = 0;

@@ -1,6 +1,7 @@
 // Resolution of classes and levels of a whole text as one paragraph: the
 // explicit levels, the isolating run sequences with their weak, bracket and
 // neutral rules, and the implicit levels.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxbidi.h"
@@ -486,14 +487,8 @@ static void RestoreRemoved(XBidiContext* aBidi, const XChar* aText) {
 void VqBidiProcess(XBidiContext* aBidi, const XChar* aString) {
   if (!aBidi || !aString) return;
   int bytes = (aBidi->Length + 2) * (int)sizeof(void*);
-  XHandle* work = (XHandle*)VqAlloc(bytes);
-  while (!work) {
-    if (!VqImmediateReclaimMemory(18)) {
-      VqError(18);
-      return;
-    }
-    work = (XHandle*)VqAlloc(bytes);
-  }
+  XHandle* work = (XHandle*)VqAllocMemory(bytes, 18, XAllocFailure::Report);
+  if (!work) return;
   VqCountResourcesMemory(bytes);
 
   ResolveExplicit(aBidi);

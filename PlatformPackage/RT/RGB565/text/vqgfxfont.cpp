@@ -2,6 +2,7 @@
 // characters a font lacks.
 #include "vqgfxfont.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqfntaccess.h"
@@ -24,13 +25,8 @@ static void* KeyOf(const XFont* aFont) {
 }
 
 static void* AllocRecord(int aSize, int aErrorCode) {
-  void* memory = VqAlloc(aSize);
-  while (!memory && VqImmediateReclaimMemory(aErrorCode))
-    memory = VqAlloc(aSize);
-  if (!memory) {
-    VqError(aErrorCode);
-    return nullptr;
-  }
+  void* memory = VqAllocMemory(aSize, aErrorCode, XAllocFailure::Report);
+  if (!memory) return nullptr;
   VqCountResourcesMemory(aSize);
   return memory;
 }
