@@ -7,6 +7,7 @@
 #include "vqextrte.h"
 #include "vqobject.h"
 #include "vqresource.h"
+#include "vqrteerrors.h"
 
 static constexpr int ClearCode = 256;
 static constexpr int EndCode = 257;
@@ -30,7 +31,8 @@ static unsigned char* WorkBuffer;
 
 static unsigned char* GetWorkBuffer() {
   if (WorkBuffer) return WorkBuffer;
-  void* memory = VqAllocMemory(WorkBufferSize, 9, XAllocFailure::Panic);
+  void* memory = VqAllocMemory(WorkBufferSize, VQ_ERROR_NO_DECOMPRESS_MEMORY,
+                               XAllocFailure::Panic);
   WorkBuffer = static_cast<unsigned char*>(memory);
   VqCountResourcesMemory(WorkBufferSize);
   return WorkBuffer;

@@ -6,6 +6,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
+#include "vqrteerrors.h"
 
 XInt32 VqLangId;
 XSet VqStylesSet;
@@ -106,7 +107,8 @@ XObject VqLoadResource(const XVariant* aResource, const void* aClass) {
 void VqRegisterResource(XObject aObject, const void* aResource) {
   if (!aObject || !aResource) return;
   void* memory =
-      VqAllocMemory(sizeof(XResourceRecord), 8, XAllocFailure::Panic);
+      VqAllocMemory(sizeof(XResourceRecord), VQ_ERROR_NO_RESOURCE_MEMORY,
+                    XAllocFailure::Panic);
   XResourceRecord* record = static_cast<XResourceRecord*>(memory);
   record->Resource = aResource;
   record->Object = aObject;

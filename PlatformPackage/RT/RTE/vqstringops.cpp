@@ -4,6 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqrteerrors.h"
 
 static XString Concat(const XChar* aFirst, int aFirstCount,
                       const XChar* aSecond, int aSecondCount) {
@@ -48,7 +49,7 @@ XString VqSetStringChar(XString aString, int aIndex, XChar aChar) {
   VqCheckString(aString);
   int length = StringLength(aString);
   if (aIndex < 0 || aIndex >= length) {
-    VqError(302);
+    VqError(VQ_ERROR_STRING_INDEX);
     VqPanic();
   }
   if (!aChar && !aIndex) return nullptr;

@@ -4,8 +4,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
-
-enum { ErrorNoTimerMemory = 1, ErrorTimerNotInList = 301 };
+#include "vqrteerrors.h"
 
 // Newest first.
 static XTimer* Timers;
@@ -47,7 +46,7 @@ static bool IsExpired(XTicks aNow, XTicks aTicks) {
 
 XTimer* VqCreateTimer(XTimerProc aProc, XHandle aArg) {
   XTimer* timer = static_cast<XTimer*>(VqAllocMemory(
-      sizeof(XTimer), ErrorNoTimerMemory, XAllocFailure::Panic));
+      sizeof(XTimer), VQ_ERROR_NO_TIMER_MEMORY, XAllocFailure::Panic));
   *timer = XTimer{Timers, aProc, aArg, 0, {0, 0}, 0, 0};
   Timers = timer;
   VqCountObjectsMemory(sizeof(XTimer));
@@ -59,7 +58,7 @@ void VqDestroyTimer(XTimer* aTimer) {
   while (*link && *link != aTimer)
     link = &(*link)->Next;
   if (!*link) {
-    VqErrorPD(ErrorTimerNotInList, aTimer, 0);
+    VqErrorPD(VQ_ERROR_TIMER_NOT_IN_LIST, aTimer, 0);
     VqPanic();
   }
   VqResetTimer(aTimer);

@@ -3,6 +3,7 @@
 #include "vqdebug.h"
 #include "vqextpxl_RGB565.h"
 #include "vqextrte.h"
+#include "vqgfxcoreerrors.h"
 #include "vqresource.h"
 
 // Stored formats.
@@ -45,23 +46,23 @@ static int MarkSize(XInt32 aFormat) {
 static int CheckRecord(const XBmpRes* aResource) {
   XUInt32 magic = aResource->MagicNo;
   if (magic < VQ_MAGIC_NO_BITMAP || magic > VQ_MAGIC_NO_BITMAP_R270)
-    return 233;
+    return VQ_ERROR_BITMAP_MAGIC;
   XInt32 format = aResource->Format;
   if (format != StoredRGBA8888 && format != StoredRGB565 &&
       format != StoredIndex8 && format != StoredAlpha8)
-    return 234;
+    return VQ_ERROR_BITMAP_FORMAT;
   if (magic != VQ_MAGIC_NO_BITMAP)
-    return 235;
+    return VQ_ERROR_BITMAP_ROTATED;
   if (aResource->Compressed)
     return 0;
   if (format == StoredRGBA8888 &&
       *(const XUInt32*)aResource->Pixel1 != VQ_BMP_BYTE_ORDER_MARK32)
-    return 236;
+    return VQ_ERROR_BITMAP_MARK32;
   if (format == StoredIndex8 && aResource->Clut[0] != VQ_BMP_BYTE_ORDER_MARK32)
-    return 237;
+    return VQ_ERROR_BITMAP_CLUT_MARK;
   if (format == StoredRGB565 &&
       *(const XUInt16*)aResource->Pixel1 != VQ_BMP_BYTE_ORDER_MARK16)
-    return 238;
+    return VQ_ERROR_BITMAP_MARK16;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "vqdebug.h"
 #include "vqextpxl_RGB565.h"
 #include "vqextrte.h"
+#include "vqgfxcoreerrors.h"
 #include "vqobject.h"
 
 // Prefix code of the glyph symbols, bits in reading order (first bit read =
@@ -56,7 +57,7 @@ XHandle VqFntOpen(const XFntRes* aResource) {
   if (!aResource)
     return 0;
   if (aResource->MagicNo != VQ_MAGIC_NO_FONT) {
-    VqErrorPD(207, aResource, 0);
+    VqErrorPD(VQ_ERROR_BAD_FONT_RESOURCE, aResource, 0);
     VqPanic();
   }
   return (XHandle)aResource;
@@ -168,7 +169,8 @@ static void DecodeSymbols(const XUInt32* aStream, XUInt32 aStart, XUInt32 aEnd,
 }
 
 static XUInt8* AllocDecodeBuffer(int aSize) {
-  XUInt8* buffer = (XUInt8*)VqAllocMemory(aSize, 35, XAllocFailure::Report);
+  XUInt8* buffer = (XUInt8*)VqAllocMemory(
+      aSize, VQ_ERROR_NO_GLYPH_DECODE_MEMORY, XAllocFailure::Report);
   if (!buffer) return nullptr;
   VqCountResourcesMemory(aSize);
   return buffer;

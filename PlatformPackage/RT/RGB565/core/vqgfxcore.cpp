@@ -5,6 +5,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
+#include "vqgfxcoreerrors.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "vqextpxl_RGB565.h"
+#include "vqgfxcoreerrors.h"
 #include "vqgfxrecords.h"
 #include "vqtypes.h"
 
@@ -17,11 +18,6 @@ constexpr int VQ_LOCK_CLUT_READ = 0x04;
 constexpr int VQ_LOCK_CLUT_WRITE = 0x08;
 constexpr int VQ_LOCK_CLUT_READ_WRITE = 0x0C;
 constexpr int VQ_LOCK_DONT_WAIT = 0x80;
-
-// Error codes of this module.
-constexpr int VQ_ERROR_NO_SURFACE_MEMORY = 37;
-constexpr int VQ_ERROR_NO_CONST_SURFACE_MEMORY = 38;
-constexpr int VQ_ERROR_NO_GLYPH_MEMORY = 39;
 
 // Surface cache.
 extern XSurface* VqSurfaceCacheHead;

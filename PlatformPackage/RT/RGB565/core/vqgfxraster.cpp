@@ -7,6 +7,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqgfxcoreerrors.h"
 #include "vqgfxrowgradient.h"
 #include "vqgfxsoftware.h"
 #include "vqobject.h"
@@ -337,7 +338,8 @@ void VqEmulateFillPolygon(XSurfaceMemory* aDst, const XInt32* aEdges, XInt32 aX,
   int cellBytes = CellBytes(aWidth, aAntialiased, aNonZero);
   int edgeCount = CountEdges(aEdges);
   XUInt8* buffer =
-      AllocScratch(TableBytes(edgeCount, aHeight) + cellBytes + aWidth, 16);
+      AllocScratch(TableBytes(edgeCount, aHeight) + cellBytes + aWidth,
+                   VQ_ERROR_NO_POLYGON_CELL_MEMORY);
   if (!buffer) return;
   Raster raster = LayOutRaster(buffer, aWidth, edgeCount, aHeight);
   FileEdges(&raster, aEdges, FirstSubLine(aY * 16, aAntialiased), aHeight);
@@ -373,7 +375,7 @@ void VqRasterAlpha8Polygon(XSurfaceMemory* aDst, const XInt32* aEdges,
   int edgeCount = CountEdges(aEdges);
   XUInt8* scratch = AllocScratch(TableBytes(edgeCount, aHeight) +
                                      CellBytes(aWidth, aAntialiased, aNonZero),
-                                 15);
+                                 VQ_ERROR_NO_RASTER_CELL_MEMORY);
   if (!scratch) return;
   Raster raster = LayOutRaster(scratch, aWidth, edgeCount, aHeight);
   FileEdges(&raster, aEdges, FirstSubLine(aOriginY, aAntialiased), aHeight);

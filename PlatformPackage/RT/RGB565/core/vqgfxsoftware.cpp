@@ -5,6 +5,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqgfxcoreerrors.h"
 #include "vqgfxrowgradient.h"
 #include "vqobject.h"
 
@@ -14,7 +15,7 @@ using vqgfx::RowGradient;
 
 void* VqAllocVideo(int aSize) {
   if (aSize == 0) return VqAlloc(0);
-  return VqAllocMemory(aSize, 41, XAllocFailure::Report);
+  return VqAllocMemory(aSize, VQ_ERROR_NO_VIDEO_MEMORY, XAllocFailure::Report);
 }
 
 void VqFreeVideo(void* aMemory) {

@@ -5,6 +5,7 @@
 #include "vqextgfx.h"
 #include "vqextrte.h"
 #include "vqgfxcore.h"
+#include "vqgfxcoreerrors.h"
 #include "vqgfxsoftware.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"

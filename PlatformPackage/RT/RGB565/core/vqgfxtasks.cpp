@@ -6,6 +6,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqgfxcoreerrors.h"
 #include "vqobject.h"
 
 XIssues VqIssuesUsed;

@@ -42,8 +42,6 @@ constexpr int VQ_TASK_EMULATION = 0x8000;
 #define VQ_REORDER_TASKS 1
 #endif
 
-constexpr int VQ_ERROR_NO_ISSUE_MEMORY = 40;
-
 struct XIssues;
 
 // One drawing task. Flags is read as unsigned: VQ_TASK_EMULATION is its top

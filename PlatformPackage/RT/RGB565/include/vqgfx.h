@@ -9,6 +9,7 @@
 #include <stddef.h>
 
 #include "vqextbmp_RGB565.h"
+#include "vqgfxerrors.h"
 #include "vqgfxrecords.h"
 #include "vqtypes.h"
 
@@ -224,11 +225,3 @@ XBitmap* VqGetBitmapFromStrokePath(XPoint aSize, XPath* aPath, XBool aFlipY,
                                    XInt32 aStyle, XFloat aMiterLimit,
                                    XBool aAntialiased);
 
-// Error codes of this layer.
-constexpr int VQ_ERROR_INIT_GFX = 101;
-constexpr int VQ_ERROR_INIT_GFX_CORE = 105;
-constexpr int VQ_ERROR_INIT_BMP = 106;
-constexpr int VQ_ERROR_INIT_FNT = 107;
-constexpr int VQ_ERROR_INIT_BIDI = 108;
-constexpr int VQ_ERROR_INIT_ATTR_TEXT = 109;
-constexpr int VQ_ERROR_INIT_GFX_TASKS = 110;

@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 
+#include "vqgfxerrors.h"
 #include "vqtypes.h"
 
 // One saved matrix; the top of the stack is the newest.
@@ -50,11 +51,6 @@ static_assert(sizeof(XPath) == 64);
 static_assert(offsetof(XPath, IsValid) == 16 && offsetof(XPath, Bounds) == 20);
 static_assert(offsetof(XPath, Matrix) == 36 && offsetof(XPath, MatrixStack) == 60);
 static_assert(offsetof(XPath, SubPaths) == 64);
-
-// Error codes.
-constexpr int VQ_ERROR_NO_PATH_MEMORY = 27;
-constexpr int VQ_ERROR_NO_SUBPATH_MEMORY = 28;
-constexpr int VQ_ERROR_NO_PATH_MATRIX_MEMORY = 29;
 
 // Stroke style: start cap in bits 0-7, end cap in bits 8-15, join in bits
 // 16-23.

@@ -10,6 +10,7 @@
 #include "vqgfxattrtext.h"
 #include "vqgfxbidi.h"
 #include "vqgfxconfig.h"
+#include "vqgfxerrors.h"
 #include "vqgfxtasks.h"
 
 XInt32 VqLazyLoadBitmaps = 1;
@@ -22,8 +23,6 @@ XInt32 VqPreserveFramebufferContent = 0;
 XInt32 VqFullOffScreenBufferUpdate = 0;
 XInt32 VqUpdateCycle = 0;
 XBool VqPrintGfxTasks = 0;
-
-constexpr int VQ_ERROR_NO_TASK_TRACING = 190;
 
 // Undoes the steps from the resource access down, as far as they ran.
 static int Fail(int aCode, int aFontsUp, int aBitmapsUp) {

@@ -1,36 +1,16 @@
 // Bitmaps: frames packed into surfaces, created at run time or loaded from
 // resources on first use, and discarded again when the surface cache needs
 // room for animations.
-#include "vqbmpaccess.h"
 #include "vqalloc.h"
+#include "vqbmpaccess.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfx.h"
 #include "vqgfxbitmap.h"
 #include "vqgfxconfig.h"
+#include "vqgfxerrors.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
-
-constexpr int VQ_ERROR_NO_BITMAP_MEMORY = 34;
-constexpr int VQ_ERROR_SCREEN_BITMAP = 123;
-constexpr int VQ_ERROR_BAD_FRAME_SIZE = 179;
-constexpr int VQ_ERROR_CREATED_SURFACE = 320;
-constexpr int VQ_ERROR_OPEN_RESOURCE = 132;
-constexpr int VQ_ERROR_RESOURCE_METRICS = 133;
-constexpr int VQ_ERROR_FRAME_METRICS = 134;
-constexpr int VQ_ERROR_LOAD_FRAMES = 321;
-constexpr int VQ_ERROR_NO_SURFACE_ENTRY = 318;
-constexpr int VQ_ERROR_LOAD_PIXELS = 135;
-constexpr int VQ_ERROR_LOCK_FOR_LOADING = 136;
-constexpr int VQ_ERROR_LOAD_CLUT = 142;
-constexpr int VQ_ERROR_LOCK_FRAME = 143;
-constexpr int VQ_ERROR_LOCK_SURFACE = 137;
-constexpr int VQ_ERROR_NO_LOCK_MEMORY = 24;
-constexpr int VQ_ERROR_PALETTE_BITMAP = 144;
-constexpr int VQ_ERROR_PALETTE_RANGE = 145;
-constexpr int VQ_ERROR_PALETTE_RESOURCE = 317;
-constexpr int VQ_ERROR_PALETTE_FRAME = 319;
-constexpr int VQ_ERROR_PALETTE_LOCK = 138;
 
 // Memory of the whole record, kept behind it for freeing and accounting.
 static int BlockSize(const XBitmap* aBitmap) {
@@ -170,8 +150,12 @@ static void GroupOf(const XBitmap* aBitmap, int aFrame, int* aFirst,
 
 // By format: native, index8, alpha8, RGB565.
 static int CreationError(int aFormat, int aConst) {
-  static const int normal[4] = {111, 113, 112, 114};
-  static const int constant[4] = {119, 121, 120, 122};
+  static const int normal[4] = {
+      VQ_ERROR_NO_NATIVE_SURFACE, VQ_ERROR_NO_INDEX8_SURFACE,
+      VQ_ERROR_NO_ALPHA8_SURFACE, VQ_ERROR_NO_RGB565_SURFACE};
+  static const int constant[4] = {
+      VQ_ERROR_NO_CONST_NATIVE_SURFACE, VQ_ERROR_NO_CONST_INDEX8_SURFACE,
+      VQ_ERROR_NO_CONST_ALPHA8_SURFACE, VQ_ERROR_NO_CONST_RGB565_SURFACE};
   const int index = aFormat >= 0 && aFormat <= 3 ? aFormat : 0;
   return aConst ? constant[index] : normal[index];
 }
@@ -487,11 +471,11 @@ XBitmapLockRecord* VqLockBitmap(XBitmap* aBitmap, XInt32 aFrameNo,
     return nullptr;
   }
   auto* record = static_cast<XBitmapLockRecord*>(
-      VqAllocMemory(sizeof(XBitmapLockRecord), VQ_ERROR_NO_LOCK_MEMORY,
+      VqAllocMemory(sizeof(XBitmapLockRecord), VQ_ERROR_NO_BITMAP_LOCK_MEMORY,
                     XAllocFailure::Quiet));
   if (!record) {
     VqUnlockSurface(surface, &lock);
-    VqError(VQ_ERROR_NO_LOCK_MEMORY);
+    VqError(VQ_ERROR_NO_BITMAP_LOCK_MEMORY);
     return nullptr;
   }
   record->Pixel1 = lock.Memory.Pixel1;

@@ -5,6 +5,7 @@
 #include "vqgfx.h"
 #include "vqgfxbitmap.h"
 #include "vqgfxdrawcommon.h"
+#include "vqgfxerrors.h"
 #include "vqgfxtasks.h"
 
 using vqdraw::AllEqual;
@@ -18,13 +19,16 @@ struct XOpErrors {
   int Frame, ReadOnly, Source, Issue;
 };
 
-constexpr XOpErrors FillErrors = {156, 341, 0, 124};
-constexpr XOpErrors LineErrors = {159, 347, 0, 130};
-constexpr XOpErrors CopyErrors = {160, 344, 163, 127};
-constexpr XOpErrors TileErrors = {161, 345, 164, 128};
-constexpr XOpErrors WarpErrors = {162, 346, 165, 129};
-constexpr int VQ_ERROR_WARP_TOO_LARGE = 189;
-constexpr int VQ_ERROR_WARP_WEIGHT = 166;
+constexpr XOpErrors FillErrors = {VQ_ERROR_FILL_FRAME, VQ_ERROR_FILL_READ_ONLY,
+                                  0, VQ_ERROR_FILL_NO_ROOM};
+constexpr XOpErrors LineErrors = {VQ_ERROR_LINE_FRAME, VQ_ERROR_LINE_READ_ONLY,
+                                  0, VQ_ERROR_LINE_NO_ISSUE};
+constexpr XOpErrors CopyErrors = {VQ_ERROR_COPY_FRAME, VQ_ERROR_COPY_READ_ONLY,
+                                  VQ_ERROR_COPY_SOURCE, VQ_ERROR_COPY_NO_ISSUE};
+constexpr XOpErrors TileErrors = {VQ_ERROR_TILE_FRAME, VQ_ERROR_TILE_READ_ONLY,
+                                  VQ_ERROR_TILE_SOURCE, VQ_ERROR_TILE_NO_ISSUE};
+constexpr XOpErrors WarpErrors = {VQ_ERROR_WARP_FRAME, VQ_ERROR_WARP_READ_ONLY,
+                                  VQ_ERROR_WARP_SOURCE, VQ_ERROR_WARP_NO_ISSUE};
 
 } // namespace
 

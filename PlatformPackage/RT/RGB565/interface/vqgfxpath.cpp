@@ -5,6 +5,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqgfxerrors.h"
 #include "vqgfxpathgeometry.h"
 #include "vqobject.h"
 #include "vqrect.h"

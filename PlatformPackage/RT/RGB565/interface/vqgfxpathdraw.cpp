@@ -7,6 +7,7 @@
 #include "vqgfx.h"
 #include "vqgfxbitmap.h"
 #include "vqgfxdrawcommon.h"
+#include "vqgfxerrors.h"
 #include "vqgfxpath.h"
 #include "vqgfxpathgeometry.h"
 #include "vqgfxsoftware.h"
@@ -20,15 +21,21 @@ struct XPathOpErrors {
   int Frame, ReadOnly, Issue, NoRoom;
 };
 
-constexpr XPathOpErrors FillErrors = {157, 342, 125, 187};
-constexpr XPathOpErrors StrokeErrors = {158, 343, 126, 188};
+constexpr XPathOpErrors FillErrors = {
+    VQ_ERROR_FILL_PATH_FRAME, VQ_ERROR_FILL_PATH_READ_ONLY,
+    VQ_ERROR_FILL_PATH_NO_ISSUE, VQ_ERROR_FILL_PATH_NO_ROOM};
+constexpr XPathOpErrors StrokeErrors = {
+    VQ_ERROR_STROKE_PATH_FRAME, VQ_ERROR_STROKE_PATH_READ_ONLY,
+    VQ_ERROR_STROKE_PATH_NO_ISSUE, VQ_ERROR_STROKE_PATH_NO_ROOM};
 
 struct XPathBitmapErrors {
   int Memory, Lock;
 };
 
-constexpr XPathBitmapErrors FillBitmapErrors = {30, 139};
-constexpr XPathBitmapErrors StrokeBitmapErrors = {31, 140};
+constexpr XPathBitmapErrors FillBitmapErrors = {VQ_ERROR_NO_FILL_LIST_MEMORY,
+                                                VQ_ERROR_FILL_MASK_LOCK};
+constexpr XPathBitmapErrors StrokeBitmapErrors = {
+    VQ_ERROR_NO_STROKE_LIST_MEMORY, VQ_ERROR_STROKE_MASK_LOCK};
 
 // Where the path's (0, 0) lands, in pixels of the destination frame, and
 // whether y runs down (+1) or up (-1).

@@ -5,17 +5,9 @@
 #include "vqextrte.h"
 #include "vqgfx.h"
 #include "vqgfxconfig.h"
+#include "vqgfxerrors.h"
 #include "vqgfxtasks.h"
 #include "vqobject.h"
-
-constexpr int VQ_ERROR_BAD_VIEWPORT = 149;
-constexpr int VQ_ERROR_NO_VIEWPORT_MEMORY = 26;
-constexpr int VQ_ERROR_VIEWPORT_REFUSED = 150;
-constexpr int VQ_ERROR_BEGIN_UPDATE = 151;
-constexpr int VQ_ERROR_BEGIN_UPDATE_AREA = 152;
-constexpr int VQ_ERROR_END_UPDATE = 153;
-constexpr int VQ_ERROR_NO_UPDATE_SURFACE = 154;
-constexpr int VQ_ERROR_NO_UPDATE_AREA_SURFACE = 155;
 
 static int Clamp(int aValue, int aLow, int aHigh) {
   return aValue < aLow ? aLow : aValue > aHigh ? aHigh : aValue;

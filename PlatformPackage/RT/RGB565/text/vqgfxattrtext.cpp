@@ -8,6 +8,7 @@
 #include "vqdebug.h"
 #include "vqfntaccess.h"
 #include "vqgfxbidi.h"
+#include "vqgfxerrors.h"
 #include "vqgfxfont.h"
 #include "vqstring.h"
 
@@ -348,7 +349,7 @@ XInt32 VqGetFlowTextAdvance(XFont* aFont, XString aFlowString) {
   const XInt32 length = VqGetStringLength(aFlowString);
   if (!length) return 0;
   if (!aFont) {
-    VqError(201);
+    VqError(VQ_ERROR_FLOW_NULL_FONT);
     return 0;
   }
   XInt32 widest = 0;

@@ -7,6 +7,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqgfxbidientry.h"
+#include "vqgfxerrors.h"
 #include "vqobject.h"
 
 using namespace bidi;
@@ -22,7 +23,8 @@ int VqInitBidi() {
 
 XBidiContext* VqCreateBidi(XInt32 aSize) {
   if (aSize <= 0) return nullptr;
-  void* block = VqAllocMemory(ContextBytes(aSize), 17, XAllocFailure::Report);
+  void* block = VqAllocMemory(ContextBytes(aSize), VQ_ERROR_NO_BIDI_MEMORY,
+                              XAllocFailure::Report);
   if (!block) return nullptr;
   XBidiContext* bidi = (XBidiContext*)block;
   bidi->Size = aSize;

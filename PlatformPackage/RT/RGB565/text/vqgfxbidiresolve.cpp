@@ -6,6 +6,7 @@
 #include "vqextrte.h"
 #include "vqgfxbidi.h"
 #include "vqgfxbidientry.h"
+#include "vqgfxerrors.h"
 #include "vqobject.h"
 
 using namespace bidi;
@@ -487,7 +488,8 @@ static void RestoreRemoved(XBidiContext* aBidi, const XChar* aText) {
 void VqBidiProcess(XBidiContext* aBidi, const XChar* aString) {
   if (!aBidi || !aString) return;
   int bytes = (aBidi->Length + 2) * (int)sizeof(void*);
-  XHandle* work = (XHandle*)VqAllocMemory(bytes, 18, XAllocFailure::Report);
+  XHandle* work = (XHandle*)VqAllocMemory(bytes, VQ_ERROR_NO_BIDI_WORK_MEMORY,
+                                          XAllocFailure::Report);
   if (!work) return;
   VqCountResourcesMemory(bytes);
 

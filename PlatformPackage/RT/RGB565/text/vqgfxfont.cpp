@@ -6,6 +6,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqfntaccess.h"
+#include "vqgfxerrors.h"
 #include "vqgfxtasks.h"
 #include "vqgfxtextwalk.h"
 #include "vqobject.h"
@@ -39,17 +40,18 @@ static void FreeRecord(void* aMemory, int aSize) {
 XFont* VqLoadFont(const XFntRes* aResource) {
   XHandle handle = aResource ? VqFntOpen(aResource) : 0;
   if (!handle) {
-    VqErrorPD(146, aResource, 0);
+    VqErrorPD(VQ_ERROR_OPEN_FONT, aResource, 0);
     return nullptr;
   }
   XInt32 ascent = 0, descent = 0, leading = 0;
   XChar defChar = 0;
   if (!VqFntGetMetrics(handle, &ascent, &descent, &leading, &defChar)) {
     VqFntClose(handle);
-    VqErrorPD(147, aResource, 0);
+    VqErrorPD(VQ_ERROR_FONT_METRICS, aResource, 0);
     return nullptr;
   }
-  auto* font = static_cast<XFont*>(AllocRecord(sizeof(XFont), 25));
+  auto* font =
+      static_cast<XFont*>(AllocRecord(sizeof(XFont), VQ_ERROR_NO_FONT_MEMORY));
   if (!font) {
     VqFntClose(handle);
     return nullptr;
@@ -82,7 +84,7 @@ static XCachedGlyph* CreateFontGlyph(XFont* aFont, XChar aCharCode,
                                      XInt32 aHeight, XInt32 aAdvance) {
   if (aWidth + 1 >= VqMaxGlyphSurfaceWidth ||
       aHeight + 1 >= VqMaxGlyphSurfaceHeight) {
-    VqErrorPD(148, aFont, aCharCode);
+    VqErrorPD(VQ_ERROR_GLYPH_TOO_LARGE, aFont, aCharCode);
     return nullptr;
   }
   XCachedGlyph* glyph = VqCreateGlyph(aWidth, aHeight, KeyOf(aFont), aCharCode);
@@ -95,13 +97,13 @@ static XCachedGlyph* CreateFontGlyph(XFont* aFont, XChar aCharCode,
   XSurfaceLockRecord lock;
   if (!VqLockGlyphCache(glyph, VQ_LOCK_PIXEL_WRITE | VQ_LOCK_DONT_WAIT,
                         &lock)) {
-    VqErrorPD(185, aFont, aCharCode);
+    VqErrorPD(VQ_ERROR_GLYPH_CACHE_LOCK, aFont, aCharCode);
     return glyph;
   }
   const int loaded = VqFntLoadGlyph(aFont->Handle, aSource, &lock.Memory);
   VqUnlockGlyphCache(glyph, &lock);
   if (!loaded) {
-    VqErrorPD(184, aFont, aCharCode);
+    VqErrorPD(VQ_ERROR_GLYPH_RENDER, aFont, aCharCode);
     VqFreeGlyph(glyph);
     VqDiscardGlyph(glyph);
     return nullptr;
@@ -123,12 +125,12 @@ static XCachedGlyph* MissingGlyph(XFont* aFont, XChar aCharCode) {
   if (aCharCode == 0x00AD) return GetFontGlyph(aFont, 0x002D);
   if (aCharCode == 0x00A0) return GetFontGlyph(aFont, 0x0020);
   if (aCharCode == 0x0020) {
-    VqErrorPD(180, aFont, 0x20);
+    VqErrorPD(VQ_ERROR_MISSING_GLYPH, aFont, 0x20);
     return DefaultLook(aFont, 0x0020);
   }
   if (aCharCode == aFont->DefChar) return EmptyGlyph(aFont, aCharCode);
   // Never cached under its own code: reported at every look-up.
-  VqErrorPD(180, aFont, aCharCode);
+  VqErrorPD(VQ_ERROR_MISSING_GLYPH, aFont, aCharCode);
   return GetFontGlyph(aFont, aFont->DefChar);
 }
 
@@ -157,7 +159,7 @@ XBool VqIsGlyphAvailable(XFont* aFont, XChar aCharCode) {
 XBool VqGetGlyphMetrics(XFont* aFont, XChar aCharCode,
                         XGlyphMetricsRecord* aMetrics) {
   if (!aFont || !aMetrics) {
-    VqErrorPD(173, aFont, aCharCode);
+    VqErrorPD(VQ_ERROR_METRICS_NULL_FONT, aFont, aCharCode);
     return 0;
   }
   XCachedGlyph* glyph = FetchFontGlyph(aFont, aCharCode);
@@ -173,7 +175,7 @@ XBool VqGetGlyphMetrics(XFont* aFont, XChar aCharCode,
 
 XInt32 VqGetKerning(XFont* aFont, XChar aFirst, XChar aSecond) {
   if (!aFont) {
-    VqErrorPD(175, aFont, aFirst);
+    VqErrorPD(VQ_ERROR_KERNING_NULL_FONT, aFont, aFirst);
     return 0;
   }
   if (!aFirst || !aSecond) return 0;
@@ -185,7 +187,8 @@ XInt32 VqGetKerning(XFont* aFont, XChar aFirst, XChar aSecond) {
 // The cache is busy with pending tasks: the glyph gets a private copy.
 static XUInt8* PrivateCopy(XFont* aFont, XCachedGlyph* aGlyph) {
   const int size = aGlyph->Width * aGlyph->Height + 1;
-  auto* pixel = static_cast<XUInt8*>(AllocRecord(size, 33));
+  auto* pixel =
+      static_cast<XUInt8*>(AllocRecord(size, VQ_ERROR_NO_GLYPH_COPY_MEMORY));
   if (!pixel) return nullptr;
   // A missing space shows the default character under its own code.
   const XUInt32 source = VqFntIsGlyphAvailable(aFont->Handle, aGlyph->CharCode)
@@ -194,7 +197,7 @@ static XUInt8* PrivateCopy(XFont* aFont, XCachedGlyph* aGlyph) {
   XSurfaceMemory memory{pixel, 1, aGlyph->Width, nullptr, 0, 0, nullptr};
   if (aGlyph->Width && aGlyph->Height &&
       !VqFntLoadGlyph(aFont->Handle, source, &memory)) {
-    VqErrorPD(183, KeyOf(aFont), aGlyph->CharCode);
+    VqErrorPD(VQ_ERROR_GLYPH_COPY_LOAD, KeyOf(aFont), aGlyph->CharCode);
     FreeRecord(pixel, size);
     return nullptr;
   }
@@ -204,13 +207,13 @@ static XUInt8* PrivateCopy(XFont* aFont, XCachedGlyph* aGlyph) {
 
 XGlyphLockRecord* VqLockGlyph(XFont* aFont, XChar aCharCode) {
   if (!aFont) {
-    VqErrorPD(174, aFont, aCharCode);
+    VqErrorPD(VQ_ERROR_LOCK_GLYPH_NULL_FONT, aFont, aCharCode);
     return nullptr;
   }
   XCachedGlyph* glyph = FetchFontGlyph(aFont, aCharCode);
   if (!glyph) return nullptr;
-  auto* lock =
-      static_cast<XGlyphLockRecord*>(AllocRecord(sizeof(XGlyphLockRecord), 32));
+  auto* lock = static_cast<XGlyphLockRecord*>(
+      AllocRecord(sizeof(XGlyphLockRecord), VQ_ERROR_NO_GLYPH_LOCK_MEMORY));
   if (!lock) {
     VqFreeGlyph(glyph);
     return nullptr;

@@ -5,6 +5,7 @@
 #include "vqdebug.h"
 #include "vqgfx.h"
 #include "vqgfxdrawcommon.h"
+#include "vqgfxerrors.h"
 #include "vqgfxtasks.h"
 #include "vqgfxtextwalk.h"
 
@@ -131,7 +132,7 @@ static bool StartRun(const XTextDrawing& aText, const XPenWalk& aWalk,
                      const XWalkGlyph& aGlyph, XTextRun* aRun) {
   aRun->Issue = VqInitIssue(aText.Surface);
   if (!aRun->Issue) {
-    VqErrorPD(131, aText.Bitmap, 0);
+    VqErrorPD(VQ_ERROR_TEXT_NO_ROOM, aText.Bitmap, 0);
     return false;
   }
   aRun->Data = static_cast<XDrawTextData*>(
@@ -144,7 +145,7 @@ static bool StartRun(const XTextDrawing& aText, const XPenWalk& aWalk,
                                    aRun->Issue, sizeof(XDrawTextData)))
                              : nullptr;
     if (!aRun->Data) {
-      VqErrorPD(131, aText.Bitmap, 0);
+      VqErrorPD(VQ_ERROR_TEXT_NO_ROOM, aText.Bitmap, 0);
       return false;
     }
   }
@@ -246,10 +247,11 @@ void VqDrawText(XBitmap* aDst, XFont* aFont, const XChar* aString,
                 XInt32 aOrientation, XColor aColorTL, XColor aColorTR,
                 XColor aColorBR, XColor aColorBL, XBool aBlend) {
   if (IsEmptyString(aString, aCount)) return;
-  XBitmapFrame* frame = vqdraw::DstFrame(aDst, aDstFrameNo, 167, 348);
+  XBitmapFrame* frame = vqdraw::DstFrame(aDst, aDstFrameNo, VQ_ERROR_TEXT_FRAME,
+                                         VQ_ERROR_TEXT_READ_ONLY);
   if (!frame) return;
   if (!aFont) {
-    VqErrorPD(168, aDst, aDstFrameNo);
+    VqErrorPD(VQ_ERROR_TEXT_NULL_FONT, aDst, aDstFrameNo);
     return;
   }
   if (!IsValidOrientation(aOrientation)) return;

@@ -5,6 +5,7 @@
 
 #include "vqdebug.h"
 #include "vqfntaccess.h"
+#include "vqgfxerrors.h"
 
 using namespace vqfont;
 
@@ -66,7 +67,8 @@ XWalkResult vqfont::NextGlyph(XPenWalk* aWalk, XWalkGlyph* aOut,
       if (!aWalk->Draw) continue;
       // 182: a full stop standing in for an ellipsis.
       const bool replaced = dots > 0 || aWalk->Dots > 0;
-      VqErrorPD(replaced ? 182 : 181, aWalk->Font, c);
+      VqErrorPD(replaced ? VQ_ERROR_TEXT_NO_FULL_STOP : VQ_ERROR_TEXT_NO_GLYPH,
+                aWalk->Font, c);
       return WalkEnd;
     }
     if (IsEmpty(glyph)) {
@@ -119,7 +121,7 @@ XInt32 vqfont::JustificationStep(XFont* aFont, const XChar* aString,
 XInt32 VqGetTextAdvance(XFont* aFont, const XChar* aString, XInt32 aCount) {
   if (IsEmptyString(aString, aCount)) return 0;
   if (!aFont) {
-    VqError(170);
+    VqError(VQ_ERROR_ADVANCE_NULL_FONT);
     return 0;
   }
   return WalkAdvance(aFont, aString, aCount);
@@ -129,7 +131,7 @@ XRect VqGetTextExtent(XFont* aFont, const XChar* aString, XInt32 aCount) {
   XRect extent{};
   if (IsEmptyString(aString, aCount)) return extent;
   if (!aFont) {
-    VqError(169);
+    VqError(VQ_ERROR_EXTENT_NULL_FONT);
     return extent;
   }
   XPenWalk walk = StartWalk(aFont, aString, aCount);
@@ -163,7 +165,7 @@ XInt32 VqGetTextColumnAtPosition(XFont* aFont, const XChar* aString,
                                  XInt32 aCount, XInt32 aX, XInt32 aMinWidth) {
   if (IsEmptyString(aString, aCount)) return 0;
   if (!aFont) {
-    VqError(171);
+    VqError(VQ_ERROR_COLUMN_NULL_FONT);
     return 0;
   }
   if (aX < 0) return -1;
@@ -199,7 +201,7 @@ XInt32 VqGetPositionAtTextColumn(XFont* aFont, const XChar* aString,
                                  XInt32 aMinWidth) {
   if (IsEmptyString(aString, aCount)) return 0;
   if (!aFont) {
-    VqError(172);
+    VqError(VQ_ERROR_POSITION_NULL_FONT);
     return 0;
   }
   if (aColumn < 0) return -1;
