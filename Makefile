@@ -5,7 +5,7 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup configure build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu bench bench-mps2 golden resources clean
+        test-mps2 qemu bench bench-mps2 golden resources clean fuzz-long
 
 all: build
 
@@ -48,6 +48,14 @@ test-fuzz: setup
 	@cmake --preset fuzz > /dev/null
 	@cmake --build build/fuzz -j$(JOBS)
 	@ctest --preset fuzz -j$(JOBS)
+
+# Every fuzz target for MINUTES minutes on all cores, one after the other,
+# with its corpus; prints the executions each reached.
+MINUTES ?= 10
+fuzz-long: setup
+	@cmake --preset fuzz > /dev/null
+	@cmake --build build/fuzz -j$(JOBS)
+	@fuzz/fuzz_long.sh $(MINUTES)
 
 build-mps2: setup
 	@cmake --preset mps2 > /dev/null

@@ -12,9 +12,10 @@ namespace {
 
 constexpr XInt32 WorkRoom = 256;
 
-// One curve never gets more edges than this: a control polygon that long
-// could not be shown anyway, and the work path's growth stays in range.
-constexpr XInt32 MaxCurveEdges = 0x10000;
+// One curve never gets more edges than this: 8192 pixels of control polygon
+// at scale 1, far beyond any screen, so that a compiled-in path string with
+// large coordinates costs no more than it can show.
+constexpr XInt32 MaxCurveEdges = 1024;
 
 struct Parser {
   const XChar* Text;
@@ -165,13 +166,15 @@ static bool BeginWork(Parser* aParser) {
 }
 
 // Moves the nodes to the other slot when the next addition does not fit.
+// The room doubles, so that a long sub-path is copied a few times, not once
+// per curve.
 static bool EnsureRoom(Parser* aParser, XInt32 aNoOfEdges) {
   XPath* work = aParser->Work;
   XInt32 slot = aParser->Slot;
   if (aNoOfEdges <= VqGetNoOfFreeSubPathEdges(work, slot)) return true;
   XInt32 other = 1 - slot;
   XInt32 edges = VqGetNoOfSubPathEdges(work, slot);
-  if (!VqInitSubPath(work, other, aNoOfEdges + edges + WorkRoom)) {
+  if (!VqInitSubPath(work, other, 2 * (aNoOfEdges + edges) + WorkRoom)) {
     Fail(aParser, VQ_SVG_PARSER_OUT_OF_MEMORY);
     return false;
   }
