@@ -7,6 +7,9 @@ void VqStartHeap() {
   VqInitHeap(0);
   VqAddHeapMemoryPool(reinterpret_cast<void*>(MEMORY_POOL_ADDR),
                       MEMORY_POOL_SIZE);
+  if constexpr (EXTRA_POOL_SIZE > 0)
+    VqAddHeapMemoryPool(reinterpret_cast<void*>(EXTRA_POOL_ADDR),
+                        EXTRA_POOL_SIZE);
 }
 
 XViewport* VqInitDisplayViewport(XPoint aSize, const XDisplayInfo& aDisplay) {

@@ -6,7 +6,7 @@
 #include "vqgfx.h"
 
 // The heap with its default small-block threshold on the SDRAM behind the
-// two frame buffers.
+// two frame buffers, and on the second pool where the board has one.
 void VqStartHeap();
 
 // A viewport of aSize pixels over the display's whole buffer, drawing into
