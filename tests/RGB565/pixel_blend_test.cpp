@@ -1,6 +1,7 @@
 // Every fill and copy worker of the worker tables and every set-pixel worker
-// against the plain per-channel reference: every source alpha (or coverage) 0..255, a set of colours,
-// modulation alphas and destination pixels, on both destination kinds.
+// against the plain per-channel reference: every source alpha (or coverage)
+// 0..255, a set of colours, modulation alphas and destination pixels, on
+// both destination kinds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
