@@ -54,16 +54,6 @@ static uint32_t MachineCycles() {
   return 0xFFFFFFFFu - MachineCounter()[1];
 }
 
-static void StartAccelerator() {
-  PXP_Init(PXP);
-  PXP_EnableAlphaSurfaceOverlayColorKey(PXP, false);
-  PXP_EnableOverWrittenAlpha(PXP, false);
-  PXP_EnableCsc1(PXP, false);
-  NVIC_SetPriority(PXP_IRQn, 8);
-  EnableIRQ(PXP_IRQn);
-  PXP_EnableInterrupts(PXP, kPXP_CompleteInterruptEnable);
-}
-
 static void Fill(uint16_t* aBuffer, uint16_t aPixel) {
   for (uint32_t i = 0; i < Pixels; i++)
     aBuffer[i] = aPixel;

@@ -1,6 +1,6 @@
 // What the check images of the bare emulated board share: the millisecond
-// tick started as the firmware's clock starts it, console printing and
-// addresses as 32-bit numbers. Each image is one source that includes this.
+// tick and the accelerator started as the firmware starts them, console
+// printing and addresses as 32-bit numbers. Each image is one source that includes this.
 #pragma once
 
 #include <stdint.h>
@@ -19,6 +19,17 @@ inline void StartTick() {
   SysTick->VAL = 0;
   SysTick->CTRL = SysTick_CTRL_CLKSOURCE_Msk | SysTick_CTRL_TICKINT_Msk |
                   SysTick_CTRL_ENABLE_Msk;
+}
+
+// The accelerator as its driver sets it up, completion interrupt on.
+inline void StartAccelerator() {
+  PXP_Init(PXP);
+  PXP_EnableAlphaSurfaceOverlayColorKey(PXP, false);
+  PXP_EnableOverWrittenAlpha(PXP, false);
+  PXP_EnableCsc1(PXP, false);
+  NVIC_SetPriority(PXP_IRQn, 8);
+  EnableIRQ(PXP_IRQn);
+  PXP_EnableInterrupts(PXP, kPXP_CompleteInterruptEnable);
 }
 
 inline void Print(const char* aText) {

@@ -123,13 +123,7 @@ static int CountPixels(uint32_t aValue) {
 static void CheckFill() {
   for (uint16_t& pixel : Target)
     pixel = static_cast<uint16_t>(Old);
-  PXP_Init(PXP);
-  PXP_EnableAlphaSurfaceOverlayColorKey(PXP, false);
-  PXP_EnableOverWrittenAlpha(PXP, false);
-  PXP_EnableCsc1(PXP, false);
-  NVIC_SetPriority(PXP_IRQn, 8);
-  EnableIRQ(PXP_IRQn);
-  PXP_EnableInterrupts(PXP, kPXP_CompleteInterruptEnable);
+  StartAccelerator();
 
   PXP_SetAlphaSurfacePosition(PXP, 1, 1, 0, 0);
   PXP_SetProcessSurfaceBackGroundColor(PXP, 0x00FF0000u);
