@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  // A screen's worth of text. The inverse index look-up tries every index of
-  // its row, so checking it at every position of a row costs the row's length
-  // cubed times its depth: the index checks take rows of up to 32.
+  // A screen's worth of text: every index check walks its row once per
+  // level, so a row's checks cost its length squared times its depth.
   if (aSize < 3 || aSize > 512) return 0;
   int direction = (aData[0] & 3) - 1;
   int rowLength = 1 + (aData[0] >> 2);
@@ -50,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
         int logical = (int)order[d];
         Require(logical >= start && logical < end && !seen[logical - start]);
         seen[logical - start] = true;
-        if (end - start <= 32) {
+        if (end - start <= 64) {
           Require(VqBidiReorderIndex(bidi, start, end, logical) == start + d);
           Require(VqBidiReverseReorderIndex(bidi, start, end, start + d) == logical);
         }

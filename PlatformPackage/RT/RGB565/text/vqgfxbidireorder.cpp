@@ -118,13 +118,21 @@ XInt32 VqBidiReorderIndex(XBidiContext* aBidi, XInt32 aStart, XInt32 aEnd, XInt3
 }
 
 // The inverse permutation: the logical index whose display position is
-// aIndex. Rows are short and nothing in the system calls this on a hot path.
+// aIndex. The reordering reverses the runs at or above every level, the
+// inner ones first; a run keeps its place through the reversals inside it,
+// so undoing them outer first reflects the position in its run at level 1,
+// 2 and so on up, one pass over the run each.
 XInt32 VqBidiReverseReorderIndex(XBidiContext* aBidi, XInt32 aStart, XInt32 aEnd,
                                  XInt32 aIndex) {
   if (!aBidi) return aIndex;
   XInt32 start = aStart, end = aEnd;
   if (!ClipRow(aBidi, &start, &end) || aIndex < start || aIndex >= end) return aIndex;
-  for (XInt32 i = start; i < end; i++)
-    if (VqBidiReorderIndex(aBidi, start, end, i) == aIndex) return i;
+  const XUInt16* data = aBidi->Data;
+  for (int level = 1; LevelOf(data[aIndex]) >= level; level++) {
+    XInt32 first = aIndex, last = aIndex;
+    while (first > start && LevelOf(data[first - 1]) >= level) first--;
+    while (last + 1 < end && LevelOf(data[last + 1]) >= level) last++;
+    aIndex = first + last - aIndex;
+  }
   return aIndex;
 }
