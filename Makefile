@@ -8,7 +8,7 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu sim bench bench-mps2 golden resources clean
+        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long
 
 all: build
 
@@ -55,6 +55,13 @@ test-fuzz: setup
 test-mps2: setup
 	@cmake/test-phases.sh mps2
 
+# Every fuzz target for MINUTES minutes on all cores, one after the other,
+# with its corpus; prints the executions each reached.
+MINUTES ?= 10
+fuzz-long: setup
+	@cmake/build-tree.sh fuzz
+	@fuzz/fuzz_long.sh $(MINUTES)
+
 build-mps2: setup
 	@cmake/build-tree.sh mps2
 
@@ -84,13 +91,13 @@ bench-mps2: build-mps2
 golden: build
 	@cmake/golden.sh
 
-# Compiles Tools/rescomp/resources.txt into GeneratedCode/resources (the
+# Compiles Tools/rescomp/resources.txt into GeneratedCode/assets (the
 # committed sources) and draws the review pictures in docs/resources; the
 # tests' own fonts go to tests/resources/generated.
 resources: setup
 	@cmake/build-tree.sh sim tempix_rescomp
 	@build/sim/Tools/rescomp/tempix_rescomp Tools/rescomp/resources.txt \
-	  --out GeneratedCode/resources --review docs/resources
+	  --out GeneratedCode/assets --review docs/resources
 	@build/sim/Tools/rescomp/tempix_rescomp tests/resources/test_fonts.txt \
 	  --out tests/resources/generated
 

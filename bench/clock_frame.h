@@ -9,11 +9,11 @@
 #include <string.h>
 
 #include "TempixRes.h"
-#include "board_config.h"
 #include "vq_bsp_clock.h"
 #include "vq_bsp_display.h"
 #include "vqgfx.h"
 #include "vqheap.h"
+#include "vqstart.h"
 
 namespace clock_frame {
 
@@ -49,16 +49,10 @@ inline Scene StartScene() {
   VqBspClockInit();
   XDisplayInfo display;
   VqBspDisplayInit(&display);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(reinterpret_cast<void*>(MEMORY_POOL_ADDR),
-                      MEMORY_POOL_SIZE);
+  VqStartHeap();
   VqInitGraphicsEngine(nullptr);
   Scene scene;
-  scene.Viewport = VqInitViewport(
-      {Width, Height}, Screen, 0, 255,
-      reinterpret_cast<void*>(static_cast<uintptr_t>(display.FrameBuffer)),
-      reinterpret_cast<void*>(static_cast<uintptr_t>(display.DoubleBuffer)),
-      nullptr, nullptr);
+  scene.Viewport = VqInitDisplayViewport({Width, Height}, display);
   scene.Background = VqLoadBitmap(&TempixDarkRes);
   return scene;
 }

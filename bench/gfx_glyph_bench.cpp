@@ -11,6 +11,7 @@
 #include "resource_records.h"
 #include "segment_font.h"
 #include "vqextpxl_RGB565.h"
+#include "vqfntaccess.h"
 #include "vqheap.h"
 
 namespace {

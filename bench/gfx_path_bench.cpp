@@ -20,7 +20,9 @@
 #include "board_config.h"
 #include "vq_bsp_display.h"
 #include "vqgfx.h"
+#include "vqgfxbitmap.h"
 #include "vqgfxpath.h"
+#include "vqgfxpathgeometry.h"
 #include "vqgfxtasks.h"
 
 #include "digit_frame.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

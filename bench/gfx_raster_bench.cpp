@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_heap.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 #include "clock_frame.h"
 #include "digit_frame.h"
-#include "vqgfxdriver.h"
+#include "vqgfxpathgeometry.h"
+#include "vqgfxsoftware.h"
 
 namespace pixel_loops {
 

@@ -21,7 +21,6 @@ set(CMAKE_C_FLAGS_INIT
 set(CMAKE_CXX_FLAGS_INIT
     "${cpu_flags} ${float_flags} -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti -fno-threadsafe-statics")
 set(CMAKE_ASM_FLAGS_INIT "${cpu_flags}")
-# Plain newlib rather than nano: nano's rand() takes its state from malloc.
 # The start-up code is ours, so no crt0; nosys stubs the unused syscalls.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "${cpu_flags} --specs=nosys.specs -nostartfiles -Wl,--gc-sections")

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  if (aSize < 3 || aSize > 64 * 1024) return 0;
+  // A screen's worth of text: every index check walks its row once per
+  // level, so a row's checks cost its length squared times its depth.
+  if (aSize < 3 || aSize > 512) return 0;
   int direction = (aData[0] & 3) - 1;
   int rowLength = 1 + (aData[0] >> 2);
   std::vector<XChar> text = FuzzString(aData + 1, aSize - 1);

@@ -60,12 +60,50 @@ texts = {
 }
 # fuzz_bidi: direction and row length; fuzz_text: width, row limit and
 # orientation with justification.
+# The text target reads its characters through an alphabet of the font's
+# characters and bidi's controls: the first others are escaped (0xFFFF).
 options = {"fuzz_bidi": b"\x29", "fuzz_text": b"\x30\x03\x09"}
+escaped = {"fuzz_bidi": False, "fuzz_text": True}
 for target, head in options.items():
     os.makedirs(f"fuzz/corpus/{target}", exist_ok=True)
     for name, text in texts.items():
+        if escaped[target]:
+            direct = lambda c: " " <= c <= "~" or c in "\u200e\u200f" or \
+                "\u202a" <= c <= "\u202e" or "\u2066" <= c <= "\u2069"
+            text = "".join(c if direct(c) else "\uffff" + c for c in text)[:160]
         with open(f"fuzz/corpus/{target}/{name}", "wb") as f:
             f.write(head + utf16(text))
+
+# fuzz_string_parse: the leading byte picks the radix (0 binary, 1 octal,
+# 2 decimal, 3 hexadecimal, 4 from the prefix); numbers at their limits,
+# signs, exponents and what stops a number.
+numbers = {
+    "decimal": (2, "  -2147483648"), "overflow": (2, "+4294967296999"),
+    "hex": (3, "0x7fffFFFF"), "prefixed": (4, "0X1a2B"), "octal": (1, "0777"),
+    "binary": (0, "-1011z"), "float": (2, "-1.25e-3"), "huge": (2, "9.9e99999"),
+    "fraction": (2, ".5e+1x"), "tiny": (2, "1e-99999 "),
+}
+os.makedirs("fuzz/corpus/fuzz_string_parse", exist_ok=True)
+for name, (radix, text) in numbers.items():
+    with open(f"fuzz/corpus/fuzz_string_parse/{name}", "wb") as f:
+        f.write(bytes((radix,)) + utf16(text))
+
+# fuzz_string_utf8: every sequence length, the surrogate and overlong forms
+# a decoder must refuse, and sequences cut short.
+utf8 = {
+    "ascii": b"Tempix 12:30",
+    "lengths": "a\u00e9\u20ac\U0001f600".encode(),
+    "hebrew": "\u05e9\u05e2\u05d5\u05df".encode(),
+    "surrogate": b"\xed\xa0\x80\xed\xbf\xbf",
+    "overlong": b"\xc0\xaf\xe0\x80\xaf\xf0\x80\x80\xaf",
+    "cut": b"ab\xe2\x82",
+    "beyond": b"\xf4\x90\x80\x80\xf8\x88\x80\x80\x80",
+    "stray": b"\x80\xbf\xfe\xff",
+}
+os.makedirs("fuzz/corpus/fuzz_string_utf8", exist_ok=True)
+for name, data in utf8.items():
+    with open(f"fuzz/corpus/fuzz_string_utf8/{name}", "wb") as f:
+        f.write(data)
 
 # fuzz_svg: the leading byte 0 reads one byte per character at scale 1.
 paths = {

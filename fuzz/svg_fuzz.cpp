@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "sim_soc.h"
 #include "vqgfxpath.h"
+#include "vqgfxpathgeometry.h"
 #include "vqheap.h"
 #include "vqobject.h"
 
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  if (aSize < 1 || aSize > 16 * 1024) return 0;
+  // Longer than any compiled-in path; stroking costs per edge.
+  if (aSize < 1 || aSize > 2 * 1024) return 0;
   bool wide = aData[0] & 1;
   static const XFloat scales[] = {1, 0.5f, 3, -2};
   XFloat scale = scales[(aData[0] >> 1) & 3];

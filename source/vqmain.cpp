@@ -10,6 +10,7 @@
 #include "vqheap.h"
 #include "vqobject.h"
 #include "vqslot.h"
+#include "vqstart.h"
 #include "vqtimer.h"
 
 CoreRoot RootObject;
@@ -37,9 +38,7 @@ int VqInit() {
   Ok();
 
   Label("Initialize Memory Manager...");
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(reinterpret_cast<void*>(MEMORY_POOL_ADDR),
-                      MEMORY_POOL_SIZE);
+  VqStartHeap();
   Ok();
 
   Label("Initialize Graphics Engine...");
@@ -60,11 +59,7 @@ int VqInit() {
   CoreRoot__Initialize(RootObject, VqScreenSize);
 
   Label("Create Vequa Viewport...");
-  const XRect extent = {{0, 0}, {DisplayInfo.BufferWidth, DisplayInfo.BufferHeight}};
-  Viewport = VqInitViewport(VqScreenSize, extent, 0, 255,
-                            reinterpret_cast<void*>(DisplayInfo.FrameBuffer),
-                            reinterpret_cast<void*>(DisplayInfo.DoubleBuffer),
-                            nullptr, nullptr);
+  Viewport = VqInitDisplayViewport(VqScreenSize, DisplayInfo);
   if (!Viewport) {
     Failed();
     return 0;

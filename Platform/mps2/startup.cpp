@@ -23,7 +23,11 @@ void Mps2_WakeTimerHandler();
 void PendSV_Handler();
 }
 
-// Images without the display or the accelerator driver halt if theirs come.
+// Images without the button, the display or the accelerator driver halt if
+// theirs come.
+extern "C" __attribute__((weak, naked)) void GPIO5_Combined_0_15_IRQHandler() {
+  asm volatile("b Mps2_DefaultHandler");
+}
 extern "C" __attribute__((weak, naked)) void LCDIF_IRQHandler() {
   asm volatile("b Mps2_DefaultHandler");
 }

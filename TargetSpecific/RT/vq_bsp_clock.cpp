@@ -1,5 +1,6 @@
 #include "vq_bsp_clock.h"
 
+#include "board_config.h"
 #include "board_sdk.h"
 
 volatile XUInt32 VeQaSystemTicks;
@@ -137,12 +138,16 @@ void VqBspClockSetTime(XUInt32 aTime) {
 }
 
 void VqBspClockCpuLoadSetIdle() {
+  if constexpr (!VQ_CPU_LOAD_MEASURING)
+    return;
   const XUInt32 now = DWT->CYCCNT;
   WorkingTime += now - PrevCycCnt;
   PrevCycCnt = now;
 }
 
 void VqBspClockCpuLoadSetActive() {
+  if constexpr (!VQ_CPU_LOAD_MEASURING)
+    return;
   const XUInt32 now = DWT->CYCCNT;
   SleepingTime += now - PrevCycCnt;
   PrevCycCnt = now;

@@ -64,6 +64,9 @@ static void InitController() {
   ELCDIF_RgbModeInit(LCDIF, &config);
 }
 
+static_assert(VQ_USE_DOUBLE_BUFFER,
+              "the display adaptation always draws into the second buffer");
+
 static void FillDisplayInfo(XDisplayInfo* aDisplayInfo) {
   *aDisplayInfo = XDisplayInfo{};
   aDisplayInfo->FrameBuffer = FRAME_BUFFER_ADDR;

@@ -2,7 +2,7 @@
 """Generates the bidirectional character tables of the graphics engine.
 
 Reads the Unicode Character Database of Debian's unicode-data package and
-writes PlatformPackage/RT/RGB565/vqbiditables.h: the Basic Multilingual
+writes PlatformPackage/RT/RGB565/text/vqbiditables.h: the Basic Multilingual
 Plane as ranges of one property byte each, the mirror pairs and the Arabic
 shaping rows. The firmware's tables hold the contents of version 10.0, so
 characters assigned after 10.0 (DerivedAge.txt) get the values an unassigned
@@ -19,7 +19,7 @@ import sys
 
 import ucd
 
-OUTPUT = os.path.join(ucd.ROOT, "PlatformPackage", "RT", "RGB565", "vqbiditables.h")
+OUTPUT = os.path.join(ucd.ROOT, "PlatformPackage", "RT", "RGB565", "text", "vqbiditables.h")
 
 VERSION = (10, 0)
 

@@ -2,7 +2,7 @@
 """Generates the case-mapping tables of the 16-bit strings.
 
 Reads UnicodeData.txt (Debian's unicode-data package) and writes
-PlatformPackage/RT/RTE/vqchartables.h: the simple upper-case and lower-case
+PlatformPackage/RT/RTE/private/vqchartables.h: the simple upper-case and lower-case
 mappings of the characters below U+0532 as runs of characters that share one
 offset, so the firmware carries a few hundred bytes instead of a full table.
 
@@ -17,7 +17,7 @@ import sys
 
 import ucd
 
-OUTPUT = os.path.join(ucd.ROOT, "PlatformPackage", "RT", "RTE", "vqchartables.h")
+OUTPUT = os.path.join(ucd.ROOT, "PlatformPackage", "RT", "RTE", "private", "vqchartables.h")
 
 # Only ASCII up to Cyrillic Supplement is mapped; Armenian and everything
 # above stay as they are.

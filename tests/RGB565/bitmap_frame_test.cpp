@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "bitmap_fixture.h"
+#include "vqbmpaccess.h"
 
 namespace resource_test {
 namespace {

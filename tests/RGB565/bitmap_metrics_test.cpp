@@ -1,6 +1,7 @@
 // Metrics of bitmap resources: format, frames, animation sequence, size,
 // delay and the opaque rectangle of each frame.
 #include "bitmap_fixture.h"
+#include "vqbmpaccess.h"
 
 namespace resource_test {
 namespace {

@@ -1,6 +1,7 @@
 // Opening bitmap resources: what is accepted, and every record that stops
 // the system with its code and the resource's name.
 #include "bitmap_fixture.h"
+#include "vqbmpaccess.h"
 
 namespace resource_test {
 namespace {

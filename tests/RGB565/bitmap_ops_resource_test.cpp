@@ -7,6 +7,8 @@
 
 #include "bitmap_fixture.h"
 #include "drawing_fixture.h"
+#include "vqgfxbitmap.h"
+#include "vqgfxconfig.h"
 
 namespace gfx_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "console_capture.h"
 #include "pixel_reference.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Every warp worker against the copy worker of the same mode: an identity
 // warp samples each source pixel at its centre, so nearest and bilinear
 // sampling both reproduce the copy exactly, for every source format and
-// destination kind, with a solid paint (a gradient is evaluated in source
-// space by warps and per row by copies, which may round differently).
+// destination kind, from a part of the source to a place inside the
+// destination, with a solid paint (a gradient is evaluated in source space
+// by warps and per row by copies, which may round differently).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "pixel_reference.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ class WarpMembers : public testing::TestWithParam<Member> {};
 
 TEST_P(WarpMembers, IdentityWarpEqualsCopy) {
   const Member& m = GetParam();
-  const int w = 23, h = 9;
+  const int w = 23, h = 9;            // source
+  const int sx = 3, sy = 2, sw = 17, sh = 6; // the part warped
+  const int dw = 31, dh = 13, dx = 5, dy = 4; // destination, where it lands
   std::mt19937 random(7);
   std::vector<uint32_t> src(w * h), clut(256);
   for (uint32_t& p : src)
@@ -88,17 +91,18 @@ TEST_P(WarpMembers, IdentityWarpEqualsCopy) {
   for (uint32_t paint : {0xFFFFFFFFu, 0xC0336699u, 0x05FF00FFu}) {
     const uint32_t colors[4] = {paint, paint, paint, paint};
     XGradient g;
-    VqInitColorGradient(w, h, colors, &g);
-    std::vector<uint32_t> a(w * h), b(w * h);
-    for (int i = 0; i < w * h; i++)
+    VqInitColorGradient(sw, sh, colors, &g);
+    std::vector<uint32_t> a(dw * dh), b(dw * dh);
+    for (int i = 0; i < dw * dh; i++)
       a[i] = b[i] = random();
     int dbpp = m.Screen ? 2 : 4;
-    XSurfaceMemory da{a.data(), dbpp, w * dbpp, nullptr, 0, 0, nullptr};
-    XSurfaceMemory db{b.data(), dbpp, w * dbpp, nullptr, 0, 0, nullptr};
-    VqEmulateWarp(&da, &s, 0, 0, 0x10000, w * 8, 0, 0x10000, w * 8, h * 8,
-                  0x10000, 0, h * 8, 0x10000, 0, 0, w, h, 0, 0, w, h, &g,
-                  m.Warp);
-    VqEmulateCopy(&db, &s, 0, 0, w, h, 0, 0, &g, 0, 0, m.Copy);
+    XSurfaceMemory da{a.data(), dbpp, dw * dbpp, nullptr, 0, 0, nullptr};
+    XSurfaceMemory db{b.data(), dbpp, dw * dbpp, nullptr, 0, 0, nullptr};
+    const XInt32 x1 = dx * 8, y1 = dy * 8, x2 = (dx + sw) * 8,
+                 y2 = (dy + sh) * 8;
+    VqEmulateWarp(&da, &s, x1, y1, 0x10000, x2, y1, 0x10000, x2, y2, 0x10000,
+                  x1, y2, 0x10000, sx, sy, sw, sh, 0, 0, dw, dh, &g, m.Warp);
+    VqEmulateCopy(&db, &s, dx, dy, sw, sh, sx, sy, &g, 0, 0, m.Copy);
     ASSERT_EQ(a, b) << m.Name << " paint " << std::hex << paint;
   }
 }

@@ -1,7 +1,8 @@
-// Warps: the identity equals a copy, affine warps sample the source pixel
-// that the inverse mapping of each destination pixel centre falls into,
-// perspective warps follow the projective mapping of the four corners, and
-// bilinear filtering interpolates between pixel centres.
+// Warps: affine warps sample the source pixel that the inverse mapping of
+// each destination pixel centre falls into, perspective warps follow the
+// projective mapping of the four corners, and bilinear filtering
+// interpolates between pixel centres. That the identity equals a copy is
+// shown for every worker in draw_warp_members_test.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "pixel_reference.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 
@@ -51,32 +52,6 @@ std::vector<uint32_t> Warp(const Quad& aQ, XWarpWorker aWorker,
 
 Quad Rect(double aX, double aY, double aW, double aH) {
   return {{aX, aX + aW, aX + aW, aX}, {aY, aY, aY + aH, aY + aH}, {1, 1, 1, 1}};
-}
-
-TEST(Warp, IdentityEqualsCopy) {
-  std::vector<uint32_t> src = Source();
-  std::vector<uint32_t> warped =
-      Warp(Rect(5, 7, 10, 8), VqWarpNativeRow, src, 3, 2, 10, 8);
-  std::vector<uint32_t> copied(DW * DH, 0);
-  XSurfaceMemory d{copied.data(), 4, DW * 4, nullptr, 0, 0, nullptr};
-  XSurfaceMemory s{src.data(), 4, SW * 4, nullptr, 0, 0, nullptr};
-  VqEmulateCopy(&d, &s, 5, 7, 10, 8, 3, 2, nullptr, 0, 0, VqCopyNativeRow);
-  EXPECT_EQ(warped, copied);
-
-  // Screen and RGB565: the same pixels, the filter changes nothing either.
-  std::vector<uint16_t> src16(SW * SH);
-  for (int i = 0; i < SW * SH; i++)
-    src16[i] = uint16_t(i * 331);
-  std::vector<uint16_t> a(DW * DH), b(DW * DH);
-  XSurfaceMemory s16{src16.data(), 2, SW * 2, nullptr, 0, 0, nullptr};
-  XSurfaceMemory da{a.data(), 2, DW * 2, nullptr, 0, 0, nullptr};
-  XSurfaceMemory db{b.data(), 2, DW * 2, nullptr, 0, 0, nullptr};
-  VqEmulateWarp(&da, &s16, 0, 0, One, SW * 8, 0, One, SW * 8, SH * 8, One, 0,
-                SH * 8, One, 0, 0, SW, SH, 0, 0, DW, DH, nullptr,
-                VqScreenWarpRGB565RowFilter);
-  VqEmulateCopy(&db, &s16, 0, 0, SW, SH, 0, 0, nullptr, 0, 0,
-                VqScreenCopyRGB565Row);
-  EXPECT_EQ(a, b);
 }
 
 // The parallelogram P1 + u (P2 - P1) + v (P4 - P1): the source pixel under

@@ -9,6 +9,7 @@
 
 #include "surface_fixture.h"
 #include "vqgfx.h"
+#include "vqgfxbitmap.h"
 
 namespace gfx_test {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
+#include "vqgfxbitmap.h"
 
 namespace gfx_test {
 namespace {

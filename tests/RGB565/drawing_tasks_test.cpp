@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "drawing_fixture.h"
+#include "vqgfxbitmap.h"
 
 namespace gfx_test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "bitmap_fixture.h"
 #include "glyph_encoder.h"
+#include "vqfntaccess.h"
 
 namespace resource_test {
 

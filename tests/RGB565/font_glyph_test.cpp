@@ -2,6 +2,7 @@
 // sizes that matter, hand-made streams for the code itself, and the
 // decoding buffer's memory.
 #include "font_fixture.h"
+#include "vqfntaccess.h"
 
 namespace resource_test {
 namespace {

@@ -1,5 +1,6 @@
 // Font records: opening, metrics, glyph look-up and kerning.
 #include "font_fixture.h"
+#include "vqfntaccess.h"
 
 namespace resource_test {
 namespace {

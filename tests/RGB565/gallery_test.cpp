@@ -10,7 +10,9 @@
 #include "bitmap_fixture.h"
 #include "png_image.h"
 #include "segment_font.h"
-#include "vqgfxdriver.h"
+#include "vqbmpaccess.h"
+#include "vqfntaccess.h"
+#include "vqgfxsoftware.h"
 
 namespace resource_test {
 namespace {

@@ -12,6 +12,8 @@
 #include "path_draw_fixture.h"
 #include "resource_records.h"
 #include "task_recording.h"
+#include "vqgfxbitmap.h"
+#include "vqgfxpathgeometry.h"
 #include "vqrect.h"
 
 namespace gfx_test {

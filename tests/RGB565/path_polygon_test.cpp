@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "path_fixture.h"
+#include "vqgfxpathgeometry.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
-// Every fill, copy and set-pixel worker against the plain per-channel
-// reference: every source alpha (or coverage) 0..255, a set of colours,
-// modulation alphas and destination pixels, on both destination kinds.
+// Every fill and copy worker of the worker tables and every set-pixel worker
+// against the plain per-channel reference: every source alpha (or coverage)
+// 0..255, a set of colours, modulation alphas and destination pixels, on
+// both destination kinds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "pixel_reference.h"
@@ -92,7 +94,7 @@ uint16_t RefScreen(const Source& aS, Paint aPaint, bool aBlend, uint16_t aDst,
 }
 
 struct CopyCase {
-  const char* Name;
+  std::string Name;
   XCopyWorker Worker;
   int Format;
   bool Screen;
@@ -100,55 +102,33 @@ struct CopyCase {
   bool Blend;
 };
 
-#define CASE(name, format, screen, paint, blend)                               \
-  CopyCase {                                                                   \
-#name, name, VQ_PIXEL_FORMAT_##format, screen, Paint::paint, blend         \
-  }
+// What a task mode asks of a worker: its low bit blends, the next two pick
+// the paint (linear gradients are gradients).
+Paint PaintOf(int aMode) {
+  return (aMode & 6) == 0 ? Paint::None
+         : (aMode & 6) == 2 ? Paint::Solid
+                            : Paint::Gradient;
+}
 
-const CopyCase CopyCases[] = {
-    CASE(VqCopyNativeRow, NATIVE, false, None, false),
-    CASE(VqCopyNativeRowBlend, NATIVE, false, None, true),
-    CASE(VqCopyNativeRowSolid, NATIVE, false, Solid, false),
-    CASE(VqCopyNativeRowSolidBlend, NATIVE, false, Solid, true),
-    CASE(VqCopyNativeRowGradient, NATIVE, false, Gradient, false),
-    CASE(VqCopyNativeRowGradientBlend, NATIVE, false, Gradient, true),
-    CASE(VqCopyIndex8Row, INDEX8, false, None, false),
-    CASE(VqCopyIndex8RowBlend, INDEX8, false, None, true),
-    CASE(VqCopyIndex8RowSolid, INDEX8, false, Solid, false),
-    CASE(VqCopyIndex8RowSolidBlend, INDEX8, false, Solid, true),
-    CASE(VqCopyIndex8RowGradient, INDEX8, false, Gradient, false),
-    CASE(VqCopyIndex8RowGradientBlend, INDEX8, false, Gradient, true),
-    CASE(VqCopyAlpha8RowSolid, ALPHA8, false, Solid, false),
-    CASE(VqCopyAlpha8RowSolidBlend, ALPHA8, false, Solid, true),
-    CASE(VqCopyAlpha8RowGradient, ALPHA8, false, Gradient, false),
-    CASE(VqCopyAlpha8RowGradientBlend, ALPHA8, false, Gradient, true),
-    CASE(VqCopyRGB565Row, RGB565, false, None, false),
-    CASE(VqCopyRGB565RowSolid, RGB565, false, Solid, false),
-    CASE(VqCopyRGB565RowSolidBlend, RGB565, false, Solid, true),
-    CASE(VqCopyRGB565RowGradient, RGB565, false, Gradient, false),
-    CASE(VqCopyRGB565RowGradientBlend, RGB565, false, Gradient, true),
-    CASE(VqScreenCopyNativeRow, NATIVE, true, None, false),
-    CASE(VqScreenCopyNativeRowBlend, NATIVE, true, None, true),
-    CASE(VqScreenCopyNativeRowSolid, NATIVE, true, Solid, false),
-    CASE(VqScreenCopyNativeRowSolidBlend, NATIVE, true, Solid, true),
-    CASE(VqScreenCopyNativeRowGradient, NATIVE, true, Gradient, false),
-    CASE(VqScreenCopyNativeRowGradientBlend, NATIVE, true, Gradient, true),
-    CASE(VqScreenCopyIndex8Row, INDEX8, true, None, false),
-    CASE(VqScreenCopyIndex8RowBlend, INDEX8, true, None, true),
-    CASE(VqScreenCopyIndex8RowSolid, INDEX8, true, Solid, false),
-    CASE(VqScreenCopyIndex8RowSolidBlend, INDEX8, true, Solid, true),
-    CASE(VqScreenCopyIndex8RowGradient, INDEX8, true, Gradient, false),
-    CASE(VqScreenCopyIndex8RowGradientBlend, INDEX8, true, Gradient, true),
-    CASE(VqScreenCopyAlpha8RowSolid, ALPHA8, true, Solid, false),
-    CASE(VqScreenCopyAlpha8RowSolidBlend, ALPHA8, true, Solid, true),
-    CASE(VqScreenCopyAlpha8RowGradient, ALPHA8, true, Gradient, false),
-    CASE(VqScreenCopyAlpha8RowGradientBlend, ALPHA8, true, Gradient, true),
-    CASE(VqScreenCopyRGB565Row, RGB565, true, None, false),
-    CASE(VqScreenCopyRGB565RowSolid, RGB565, true, Solid, false),
-    CASE(VqScreenCopyRGB565RowSolidBlend, RGB565, true, Solid, true),
-    CASE(VqScreenCopyRGB565RowGradient, RGB565, true, Gradient, false),
-    CASE(VqScreenCopyRGB565RowGradientBlend, RGB565, true, Gradient, true),
-};
+std::string ModeName(int aMode) {
+  static const char* const paints[] = {"", "Solid", "Gradient", "Linear"};
+  return std::string(paints[aMode >> 1]) + (aMode & 1 ? "Blend" : "");
+}
+
+// Every entry of the copy worker table, read as the executor reads it.
+std::vector<CopyCase> CopyCases() {
+  static const char* const formats[] = {"Native", "Index8", "Alpha8", "RGB565"};
+  std::vector<CopyCase> cases;
+  for (int kind = 0; kind < 2; kind++)
+    for (int format = 0; format < 4; format++)
+      for (int mode = 0; mode < 8; mode++)
+        if (XCopyWorker worker = VqCopyWorkers[kind][format][mode])
+          cases.push_back({std::string(kind ? "Screen" : "Native") + "From" +
+                               formats[format] + ModeName(mode),
+                           worker, format, kind == VQ_WORKER_SCREEN_DST,
+                           PaintOf(mode), (mode & 1) != 0});
+  return cases;
+}
 
 class CopyWorkerTest : public testing::TestWithParam<CopyCase> {};
 
@@ -238,28 +218,31 @@ TEST_P(CopyWorkerTest, EveryAlphaMatchesReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCopyWorkers, CopyWorkerTest,
-                         testing::ValuesIn(CopyCases),
+                         testing::ValuesIn(CopyCases()),
                          [](const testing::TestParamInfo<CopyCase>& aInfo) {
-                           return std::string(aInfo.param.Name);
+                           return aInfo.param.Name;
                          });
 
 struct FillCase {
-  const char* Name;
+  std::string Name;
   XFillWorker Worker;
   bool Screen;
   bool Blend;
 };
 
-const FillCase FillCases[] = {
-    {"VqFillRowSolid", VqFillRowSolid, false, false},
-    {"VqFillRowSolidBlend", VqFillRowSolidBlend, false, true},
-    {"VqFillRowGradient", VqFillRowGradient, false, false},
-    {"VqFillRowGradientBlend", VqFillRowGradientBlend, false, true},
-    {"VqScreenFillRowSolid", VqScreenFillRowSolid, true, false},
-    {"VqScreenFillRowSolidBlend", VqScreenFillRowSolidBlend, true, true},
-    {"VqScreenFillRowGradient", VqScreenFillRowGradient, true, false},
-    {"VqScreenFillRowGradientBlend", VqScreenFillRowGradientBlend, true, true},
-};
+// Every entry of the fill worker table; solid and gradient paints share the
+// reference, the row gradient having no steps.
+std::vector<FillCase> FillCases() {
+  std::vector<FillCase> cases;
+  for (int kind = 0; kind < 2; kind++)
+    for (int mode = 0; mode < 8; mode++)
+      if (XFillWorker worker = VqFillWorkers[kind][mode])
+        cases.push_back({std::string(kind ? "Screen" : "Native") +
+                             ModeName(mode),
+                         worker, kind == VQ_WORKER_SCREEN_DST,
+                         (mode & 1) != 0});
+  return cases;
+}
 
 class FillWorkerTest : public testing::TestWithParam<FillCase> {};
 
@@ -316,9 +299,9 @@ TEST_P(FillWorkerTest, EveryAlphaMatchesReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFillWorkers, FillWorkerTest,
-                         testing::ValuesIn(FillCases),
+                         testing::ValuesIn(FillCases()),
                          [](const testing::TestParamInfo<FillCase>& aInfo) {
-                           return std::string(aInfo.param.Name);
+                           return aInfo.param.Name;
                          });
 
 // Set pixel addresses x * Pitch1X + y * Pitch1Y from the origin and uses

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pixel_reference.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "test_heap.h"
-#include "vqgfxdriver.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "path_fixture.h"
-#include "vqgfxdriver.h"
+#include "vqgfxpathgeometry.h"
+#include "vqgfxsoftware.h"
 
 namespace {
 

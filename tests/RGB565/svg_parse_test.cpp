@@ -165,6 +165,14 @@ TEST_F(SvgTest, CubicEdgesGrowWithSizeAndScale) {
   }
 }
 
+// A curve far larger than any screen stops at 1024 edges; its end is exact.
+TEST_F(SvgTest, HugeCurveEdgesAreCapped) {
+  Parse("M 0 0 C 0 900000 900000 900000 900000 0 Q 0 99999999 -5 0", 1);
+  ASSERT_EQ(Edges(), 2 * 1024);
+  EXPECT_FLOAT_EQ(X(1024), 900000);
+  EXPECT_FLOAT_EQ(X(2048), -5);
+}
+
 TEST_F(SvgTest, QuadraticEdgesFollowItsControlPolygon) {
   Parse("M0 0 Q 40 40 80 0");
   EXPECT_EQ(Edges(), 15); // 0.125 * 2 * sqrt(3200) = 14.1

@@ -11,6 +11,7 @@
 #include "vq_bsp_display.h"
 #include "vqextgfx.h"
 #include "vqgfx.h"
+#include "vqgfxconfig.h"
 
 namespace {
 

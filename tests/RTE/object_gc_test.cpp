@@ -263,10 +263,13 @@ TEST_F(Collector, WithoutLocksEverythingGoesWithSignalsAndDecoderBuffers) {
   EXPECT_EQ(VqResourcesMemory, resources);
 }
 
+// Neither a posted nor an idle signal keeps its receiver alive, even with
+// a live sender.
 TEST_F(Collector, ASignalDoesNotKeepItsReceiverAlive) {
-  Root();
+  TestHolder root = Root();
   TestBase receiver = NewBase(2);
-  VqPostSignal(VqNewSlot(receiver, Slot), nullptr);
+  VqPostSignal(VqNewSlot(receiver, Slot), root);
+  VqIdleSignal(VqNewSlot(receiver, Slot), nullptr);
 
   VqReclaimMemory();
 
@@ -299,7 +302,31 @@ TEST_F(Collector, APendingSignalKeepsItsSenderWhileItsReceiverLives) {
   EXPECT_EQ(TakeLog(), std::vector<std::string>{"signal 2 from 3"});
   VqReclaimMemory();
   EXPECT_EQ(DoneCount(3), 1);
+  EXPECT_EQ(DoneCount(4), 1);
   EXPECT_EQ(DoneCount(5), 0); // still waiting in the idle queue
+}
+
+// A sender kept alive by a signal keeps the senders of its own signals
+// alive: marking goes on until no signal adds anything.
+TEST_F(Collector, SendersAreFollowedUntilNothingIsAdded) {
+  TestHolder root = Root();
+  TestBase first = NewBase(2);
+  TestBase second = NewBase(3);
+  TestBase dead = NewBase(4);
+  VqIdleSignal(VqNewSlot(first, LogSender), second);
+  VqPostSignal(VqNewSlot(root, LogSender), first);
+  VqPostSignal(VqNewSlot(dead, LogSender), root);
+
+  VqReclaimMemory();
+  EXPECT_EQ(DoneCount(2), 0);
+  EXPECT_EQ(DoneCount(3), 0);
+  EXPECT_EQ(DoneCount(4), 1);
+
+  Log.clear();
+  while (VqAnyPendingSignals())
+    VqProcessSignals();
+  EXPECT_EQ(TakeLog(),
+            (std::vector<std::string>{"signal 1 from 2", "signal 2 from 3"}));
 }
 
 TEST_F(Collector, ASignalToAnUnreachableReceiverTakesItsSenderAlong) {
@@ -314,13 +341,30 @@ TEST_F(Collector, ASignalToAnUnreachableReceiverTakesItsSenderAlong) {
   EXPECT_FALSE(VqAnyPendingSignals());
 }
 
+// Observers go with their slot object or with their subject; nothing keeps
+// either alive.
 TEST_F(Collector, ObserversOfCollectedObjectsAreDropped) {
   TestHolder root = Root();
+  TestBase subject = NewBase(3);
+  root->Peer = subject;
+  VqAttachObjObserver(VqNewSlot(root, Slot), subject, 7); // both live
   VqAttachObjObserver(VqNewSlot(NewBase(2), Slot), root, 7);
+  VqAttachObserver(VqNewSlot(NewBase(4), Slot), 7);
 
   VqReclaimMemory();
   EXPECT_EQ(DoneCount(2), 1);
+  EXPECT_EQ(DoneCount(4), 1);
   VqNotifyObjObservers(root, 7);
+  VqNotifyObservers(7);
+  EXPECT_FALSE(VqAnyPendingSignals());
+  VqNotifyObjObservers(subject, 7);
+  EXPECT_TRUE(VqAnyPendingSignals());
+  VqProcessSignals();
+
+  root->Peer = nullptr;
+  VqReclaimMemory();
+  EXPECT_EQ(DoneCount(3), 1);
+  VqNotifyObjObservers(subject, 7); // the address is stale: nothing matches
   EXPECT_FALSE(VqAnyPendingSignals());
 }
 

@@ -1,5 +1,7 @@
 // Queries and operations: results, and whether an operation hands back one
 // of its arguments, a new string or the empty string.
+#include <climits>
+
 #include "string_fixture.h"
 
 namespace strings {
@@ -98,6 +100,11 @@ const OpCase OpCases[] = {
      u""},
     {"MiddleHugeCount", u"Hello", u"", OP(VqStringMiddle(a, 4, 0x7FFFFFFF)),
      New, u"o"},
+    // The start is added to the count without wrapping round.
+    {"MiddleNegativeStartMinCount", u"Hello", u"",
+     OP(VqStringMiddle(a, -1, INT_MIN)), Empty, u""},
+    {"MiddleMinStartHugeCount", u"Hello", u"",
+     OP(VqStringMiddle(a, INT_MIN, 0x7FFFFFFF)), Empty, u""},
 
     {"Insert", u"Hello", u"XY", OP(VqStringInsert(a, b, 2)), New, u"HeXYllo"},
     {"InsertFront", u"Hello", u"XY", OP(VqStringInsert(a, b, 0)), New,
@@ -126,6 +133,8 @@ const OpCase OpCases[] = {
     {"RemoveIndexEatsCount", u"Hello", u"", OP(VqStringRemove(a, -3, 2)), First,
      u""},
     {"RemoveFromEmpty", u"", u"", OP(VqStringRemove(a, 0, 2)), Empty, u""},
+    {"RemoveNegativeStartMinCount", u"Hello", u"",
+     OP(VqStringRemove(a, -1, INT_MIN)), First, u""},
 
     {"Upper", u"Hello, \u00E9t\u00E9!", u"", OP(VqGetStringUpper(a)), New,
      u"HELLO, \u00C9T\u00C9!"},

@@ -56,6 +56,7 @@ protected:
       if (timer) VqDestroyTimer(timer);
   }
 
+public:
   static void SetTicks(XUInt32 aTicks) { VeQaSystemTicks = aTicks; }
 
   // A new timer whose argument is its number.
@@ -245,6 +246,57 @@ TEST_F(TimerTest, CallbackMayDestroyItsOwnTimer) {
   EXPECT_EQ(ObjectsMemoryDelta(), 32);
   EXPECT_EQ(At(1200), Firings{});
   EXPECT_TRUE(VqVerifyHeap());
+}
+
+// A callback may change any timer, including the one the walk visits next:
+// three timers expire together and fire newest first (2, 1, 0); one of
+// them changes the others.
+struct TimerChange {
+  const char* name;
+  XHandle changer;
+  std::function<void()> change;
+  Firings fired;
+};
+
+void PrintTo(const TimerChange& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+
+class TimerChangeTest : public TimerTest,
+                        public testing::WithParamInterface<TimerChange> {};
+
+TEST_P(TimerChangeTest, WalkSeesTheChange) {
+  for (int i = 0; i < 3; i++) VqStartTimer(NewTimer(), 100, 0);
+  Actions[GetParam().changer] = GetParam().change;
+  EXPECT_EQ(At(1100), GetParam().fired);
+  EXPECT_TRUE(VqVerifyHeap());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, TimerChangeTest,
+    testing::Values(
+        TimerChange{"DestroysTheNext", 2, [] { TimerTest::Destroy(1); },
+                    {{2, 1100, false}, {0, 1100, false}}},
+        TimerChange{"DestroysAllOthers", 2, [] { TimerTest::Destroy(1), TimerTest::Destroy(0); },
+                    {{2, 1100, false}}},
+        TimerChange{"DestroysItselfAndTheNext", 2, [] { TimerTest::Destroy(2), TimerTest::Destroy(1); },
+                    {{2, 1100, false}, {0, 1100, false}}},
+        TimerChange{"DestroysTheVisitedAndTheNext", 1,
+                    [] { TimerTest::Destroy(2), TimerTest::Destroy(0); },
+                    {{2, 1100, false}, {1, 1100, false}}},
+        TimerChange{"StopsTheNext", 2, [] { VqResetTimer(Timers[1]); },
+                    {{2, 1100, false}, {0, 1100, false}}},
+        TimerChange{"RestartsTheNextLater", 2,
+                    [] { VqStartTimer(Timers[1], 50, 0); },
+                    {{2, 1100, false}, {0, 1100, false}}},
+        TimerChange{"RestartsTheVisited", 1,
+                    [] { VqStartTimer(Timers[2], 50, 0); },
+                    {{2, 1100, false}, {1, 1100, false}, {0, 1100, false}}}));
+
+// A timer the walk has not reached yet, restarted, waits for its new time.
+TEST_F(TimerTest, TimerRestartedByACallbackFiresOnItsNewTime) {
+  for (int i = 0; i < 2; i++) VqStartTimer(NewTimer(), 100, 0);
+  Actions[1] = [] { VqStartTimer(Timers[0], 50, 0); };
+  EXPECT_EQ(At(1100), (Firings{{1, 1100, false}}));
+  EXPECT_EQ(At(1150), (Firings{{0, 1150, false}}));
 }
 
 TEST_F(TimerTest, TimerCreatedByACallbackWaitsForTheNextWalk) {

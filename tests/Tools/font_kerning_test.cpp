@@ -6,6 +6,7 @@
 #include "compiler.h"
 #include "font_raster.h"
 #include "resource_records.h"
+#include "vqfntaccess.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "TempixRes.h"
 #include "bitmap_fixture.h"
 #include "generated_resources.h"
+#include "vqbmpaccess.h"
 #include "vqextpxl_RGB565.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "font_fixture.h"
 #include "font_raster.h"
 #include "generated_resources.h"
+#include "vqfntaccess.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ struct GeneratedFolder {
 void PrintTo(const GeneratedFolder& aCase, std::ostream* aOut) { *aOut << aCase.name; }
 
 const GeneratedFolder Folders[] = {
-    {"Firmware", TEMPIX_RESOURCES_DESCRIPTION, TEMPIX_GENERATED_RESOURCES},
+    {"Firmware", TEMPIX_RESOURCES_DESCRIPTION, TEMPIX_GENERATED_ASSETS},
     {"TestFonts", TEMPIX_TEST_FONTS_DESCRIPTION, TEMPIX_GENERATED_TEST_FONTS},
 };
 

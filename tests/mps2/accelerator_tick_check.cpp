@@ -5,6 +5,7 @@
 // still be counted. The dual timer's second counter runs on the machine's
 // clock by itself and tells how many ticks there should have been.
 #include "board_sdk.h"
+#include "check_board.h"
 #include "soc_host.h"
 
 static const uint32_t Width = 480;
@@ -24,16 +25,9 @@ static const uint16_t HalfRedOverBlue565 = (128 >> 3) << 11 | 127 >> 3;
 static uint16_t Source[Pixels] __attribute__((aligned(32)));
 static uint16_t Target[Pixels] __attribute__((aligned(32)));
 
-static volatile uint32_t Ticks;
 static volatile bool PxpBusy;
 static volatile uint16_t ExpectedPixel;
 static volatile int EarlyCompletions;
-
-extern "C" void SysTick_Handler() {
-  Ticks = Ticks + 1;
-}
-
-extern "C" void GPIO5_Combined_0_15_IRQHandler() {}
 
 // The model writes row by row: the last pixel is written last.
 extern "C" void PXP_IRQHandler() {
@@ -42,33 +36,6 @@ extern "C" void PXP_IRQHandler() {
   if (Target[Pixels - 1] != ExpectedPixel)
     EarlyCompletions = EarlyCompletions + 1;
   PxpBusy = false;
-}
-
-static void Print(const char* aText) {
-  for (; *aText; aText++)
-    DbgConsole_Putchar(*aText);
-}
-
-static void PrintNumber(uint32_t aValue) {
-  char digits[11];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + aValue % 10);
-    aValue /= 10;
-  } while (aValue);
-  while (count)
-    DbgConsole_Putchar(digits[--count]);
-}
-
-static void PrintLine(const char* aLabel, uint32_t aValue) {
-  Print(aLabel);
-  Print(" ");
-  PrintNumber(aValue);
-  Print("\n");
-}
-
-static uint32_t AddressOf(const void* aPointer) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(aPointer));
 }
 
 static volatile uint32_t* MachineCounter() {
@@ -85,25 +52,6 @@ static void StartMachineCounter() {
 
 static uint32_t MachineCycles() {
   return 0xFFFFFFFFu - MachineCounter()[1];
-}
-
-// As the firmware's clock does.
-static void StartTick() {
-  SysTick->LOAD = CLOCK_GetFreq(kCLOCK_CpuClk) / 1000 - 1;
-  SCB->SHPR[11] = 0xF0;
-  SysTick->VAL = 0;
-  SysTick->CTRL = SysTick_CTRL_CLKSOURCE_Msk | SysTick_CTRL_TICKINT_Msk |
-                  SysTick_CTRL_ENABLE_Msk;
-}
-
-static void StartAccelerator() {
-  PXP_Init(PXP);
-  PXP_EnableAlphaSurfaceOverlayColorKey(PXP, false);
-  PXP_EnableOverWrittenAlpha(PXP, false);
-  PXP_EnableCsc1(PXP, false);
-  NVIC_SetPriority(PXP_IRQn, 8);
-  EnableIRQ(PXP_IRQn);
-  PXP_EnableInterrupts(PXP, kPXP_CompleteInterruptEnable);
 }
 
 static void Fill(uint16_t* aBuffer, uint16_t aPixel) {
@@ -194,7 +142,7 @@ static void Run(const Operation& aOperation) {
   const uint32_t wrong = CountOther(aOperation.targetAfter);
   if (wrong) {
     Print(aOperation.name);
-    PrintLine(": pixels wrong after the completion", wrong);
+    PrintNumber(": pixels wrong after the completion", wrong);
   }
 }
 
@@ -220,8 +168,8 @@ static bool KeepsTicks(const Operation& aOperation) {
   if (counted + 1 >= due && counted <= due + 1) return true;
   Print(aOperation.name);
   Print(": ticks counted ");
-  PrintNumber(counted);
-  PrintLine(" of", due);
+  PrintDigits(counted);
+  PrintNumber(" of", due);
   return false;
 }
 
@@ -236,8 +184,8 @@ int main() {
   for (uint32_t round = 0; round < Rounds; round++)
     for (const Operation& operation : Operations)
       kept += KeepsTicks(operation);
-  PrintLine("full-screen operations that cost no tick:", kept);
-  PrintLine("completions before their pixels", EarlyCompletions);
+  PrintNumber("full-screen operations that cost no tick:", kept);
+  PrintNumber("completions before their pixels", EarlyCompletions);
   Print("stopping\n");
   BOARD_StopProcessor();
 }

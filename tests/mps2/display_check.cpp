@@ -2,6 +2,7 @@
 // the accelerator as their drivers do, waiting for the interrupts with the
 // core asleep, prints what it sees, and stops the processor.
 #include "board_sdk.h"
+#include "check_board.h"
 #include "soc_elcdif.h"
 #include "soc_host.h"
 #include "soc_pxp.h"
@@ -15,17 +16,10 @@ static uint16_t Front[Width * Height];
 static uint16_t Back[Width * Height];
 static uint16_t Target[Width * Height] __attribute__((aligned(32)));
 
-static volatile uint32_t Ticks;
 static volatile uint32_t PendingBuffer;
 static volatile int LcdifCalls;
 static volatile int PxpCalls;
 static volatile bool PxpBusy;
-
-extern "C" void SysTick_Handler() {
-  Ticks = Ticks + 1;
-}
-
-extern "C" void GPIO5_Combined_0_15_IRQHandler() {}
 
 extern "C" void LCDIF_IRQHandler() {
   const uint32_t status = ELCDIF_GetInterruptStatus(LCDIF);
@@ -40,37 +34,6 @@ extern "C" void PXP_IRQHandler() {
     PxpBusy = false;
   }
   PxpCalls = PxpCalls + 1;
-}
-
-static void Print(const char* aText) {
-  for (; *aText; aText++)
-    DbgConsole_Putchar(*aText);
-}
-
-static void PrintNumber(const char* aLabel, uint32_t aValue) {
-  char digits[11];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + aValue % 10);
-    aValue /= 10;
-  } while (aValue);
-  Print(aLabel);
-  Print(" ");
-  while (count)
-    DbgConsole_Putchar(digits[--count]);
-  Print("\n");
-}
-
-static uint32_t AddressOf(const void* aPointer) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(aPointer));
-}
-
-static void StartTick() {
-  SysTick->LOAD = CLOCK_GetFreq(kCLOCK_CpuClk) / 1000 - 1;
-  SCB->SHPR[11] = 0xF0;
-  SysTick->VAL = 0;
-  SysTick->CTRL = SysTick_CTRL_CLKSOURCE_Msk | SysTick_CTRL_TICKINT_Msk |
-                  SysTick_CTRL_ENABLE_Msk;
 }
 
 static void StartDisplay() {
@@ -160,13 +123,7 @@ static int CountPixels(uint32_t aValue) {
 static void CheckFill() {
   for (uint16_t& pixel : Target)
     pixel = static_cast<uint16_t>(Old);
-  PXP_Init(PXP);
-  PXP_EnableAlphaSurfaceOverlayColorKey(PXP, false);
-  PXP_EnableOverWrittenAlpha(PXP, false);
-  PXP_EnableCsc1(PXP, false);
-  NVIC_SetPriority(PXP_IRQn, 8);
-  EnableIRQ(PXP_IRQn);
-  PXP_EnableInterrupts(PXP, kPXP_CompleteInterruptEnable);
+  StartAccelerator();
 
   PXP_SetAlphaSurfacePosition(PXP, 1, 1, 0, 0);
   PXP_SetProcessSurfaceBackGroundColor(PXP, 0x00FF0000u);

@@ -2,52 +2,17 @@
 // the real-time clock, the button interrupt and the console as the board
 // layer does, prints what it sees, and stops the processor.
 #include "board_sdk.h"
+#include "check_board.h"
 #include "soc_gpio.h"
 #include "soc_host.h"
 
-static volatile uint32_t Ticks;
 static volatile int ButtonCalls;
 static volatile uint32_t ButtonLevel;
-
-extern "C" void SysTick_Handler() {
-  Ticks = Ticks + 1;
-}
 
 extern "C" void GPIO5_Combined_0_15_IRQHandler() {
   GPIO_PortClearInterruptFlags(GPIO5, 1u << 0);
   ButtonLevel = GPIO_PinRead(GPIO5, 0);
   ButtonCalls = ButtonCalls + 1;
-}
-
-static void Print(const char* aText) {
-  for (; *aText; aText++)
-    DbgConsole_Putchar(*aText);
-}
-
-static void PrintDigits(uint32_t aValue, int aWidth) {
-  char digits[11];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + aValue % 10);
-    aValue /= 10;
-  } while (aValue || count < aWidth);
-  while (count)
-    DbgConsole_Putchar(digits[--count]);
-}
-
-static void PrintNumber(const char* aLabel, uint32_t aValue) {
-  Print(aLabel);
-  Print(" ");
-  PrintDigits(aValue, 1);
-  Print("\n");
-}
-
-static void StartTick() {
-  SysTick->LOAD = CLOCK_GetFreq(kCLOCK_CpuClk) / 1000 - 1;
-  SCB->SHPR[11] = 0xF0;
-  SysTick->VAL = 0;
-  SysTick->CTRL = SysTick_CTRL_CLKSOURCE_Msk | SysTick_CTRL_TICKINT_Msk |
-                  SysTick_CTRL_ENABLE_Msk;
 }
 
 static void PrintDatetime() {

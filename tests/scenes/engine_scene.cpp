@@ -1,7 +1,6 @@
 #include "engine_scene.h"
 
 #include "TempixRes.h"
-#include "board_config.h"
 #include "vq_bsp_clock.h"
 #include "vq_bsp_console.h"
 #include "vq_bsp_display.h"
@@ -11,6 +10,7 @@
 #include "vqgfxfont.h"
 #include "vqgfxpath.h"
 #include "vqheap.h"
+#include "vqstart.h"
 
 namespace {
 
@@ -201,16 +201,11 @@ int RunEngineScene(const XEngineSceneHooks& aHooks) {
   VqBspClockInit();
   XDisplayInfo display;
   VqBspDisplayInit(&display);
-  VqInitHeap(0);
-  VqAddHeapMemoryPool(reinterpret_cast<void*>(MEMORY_POOL_ADDR),
-                      MEMORY_POOL_SIZE);
+  VqStartHeap();
 
   int done = 0;
   if (VqInitGraphicsEngine(nullptr)) {
-    XViewport* viewport = VqInitViewport(
-        {Width, Height}, {{0, 0}, {display.BufferWidth, display.BufferHeight}},
-        0, 255, reinterpret_cast<void*>(display.FrameBuffer),
-        reinterpret_cast<void*>(display.DoubleBuffer), nullptr, nullptr);
+    XViewport* viewport = VqInitDisplayViewport({Width, Height}, display);
     if (viewport) done = DrawScene(viewport, aHooks);
     VqDoneViewport(viewport);
     VqDoneGraphicsEngine();

@@ -6,10 +6,9 @@
 #include "vqobject.h"
 #include "vqobjectlists.h"
 #include "vqresource.h"
+#include "vqrteerrors.h"
 #include "vqslot.h"
 #include "vqstring.h"
-
-enum { ErrorCollectionRunning = 316 };
 
 static XObject const ChainEnd = reinterpret_cast<XObject>(1);
 
@@ -187,7 +186,7 @@ static void Unmark() {
 
 int VqReclaimMemory() {
   if (Collecting) {
-    VqError(ErrorCollectionRunning);
+    VqError(VQ_ERROR_COLLECTION_RUNNING);
     return 0;
   }
   Collecting = true;

@@ -28,10 +28,15 @@ void VqPrint(const char* aFormat, ...);
 // and the 32-bit values as int. An unknown letter takes no argument.
 void VqTrace(const char* aFormat, ...);
 
+// Numbered error reports (codes in vqrteerrors.h, vqgfxerrors.h and
+// docs/errors.md): "VEQA ERROR: code: N" with no details, a text (S), an
+// address and a number (PD) or two numbers (DD), then the line pointing to
+// the documentation. They return; the caller halts where it must.
 void VqError(int aCode);
 void VqErrorS(int aCode, const char* aInfo);
 void VqErrorPD(int aCode, const void* aInfo1, int aInfo2);
 void VqErrorDD(int aCode, int aInfo1, int aInfo2);
+// A programming error of the class library: prints the message and halts.
 [[noreturn]] void VqThrow(XString aMessage);
 
 // Formatters: write no terminating 0 and return the count of characters

@@ -2,10 +2,12 @@
 // from the heap on first use and kept, holds the code table and the stack on
 // which each code's string is spelled backwards; the output goes straight
 // into the destination.
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
 #include "vqresource.h"
+#include "vqrteerrors.h"
 
 static constexpr int ClearCode = 256;
 static constexpr int EndCode = 257;
@@ -29,13 +31,8 @@ static unsigned char* WorkBuffer;
 
 static unsigned char* GetWorkBuffer() {
   if (WorkBuffer) return WorkBuffer;
-  void* memory;
-  while (!(memory = VqAlloc(WorkBufferSize)) && VqImmediateReclaimMemory(9)) {
-  }
-  if (!memory) {
-    VqError(9);
-    VqPanic();
-  }
+  void* memory = VqAllocMemory(WorkBufferSize, VQ_ERROR_NO_DECOMPRESS_MEMORY,
+                               XAllocFailure::Panic);
   WorkBuffer = static_cast<unsigned char*>(memory);
   VqCountResourcesMemory(WorkBufferSize);
   return WorkBuffer;

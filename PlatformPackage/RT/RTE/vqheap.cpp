@@ -6,6 +6,7 @@
 #include "vqheap.h"
 
 #include "vqdebug.h"
+#include "vqrteerrors.h"
 
 // Block addresses are handled as 32-bit numbers: a damaged size must wrap
 // round like the hardware does, not become undefined pointer arithmetic.
@@ -37,23 +38,6 @@ static constexpr XUInt32 MinBlockSize = 16;
 static constexpr XUInt32 MinPoolSize = 1024;
 static constexpr int MaxRequest = 0x0FFFFFFF;
 static constexpr int DefaultThreshold = 128;
-
-enum {
-  ErrorNoPool = 322,
-  ErrorMisaligned = 323,
-  ErrorNotUsed = 324,
-  ErrorNextOutOfRange = 325,
-  ErrorNextPrevFree = 326,
-  ErrorPrevAddress = 327,
-  ErrorPrevHeader = 328,
-  ErrorChainBroken = 329,
-  ErrorStrayPrevFree = 330,
-  ErrorNeighbourAddress = 331,
-  ErrorNeighbourHeader = 332,
-  ErrorListEnds = 333,
-  ErrorPoolTooSmall = 334,
-  ErrorCorrupt = 335
-};
 
 static XHeapPool* FirstPool;
 static XHeapPool* LastPool;
@@ -152,7 +136,7 @@ int VqAddHeapMemoryPool(void* aAddress, int aSize) {
   address += skip;
   int size = (aSize - skip) & ~3;
   if (size - (int)sizeof(XHeapPool) < (int)MinPoolSize) {
-    VqError(ErrorPoolTooSmall);
+    VqError(VQ_ERROR_POOL_TOO_SMALL);
     return 0;
   }
 
@@ -244,7 +228,7 @@ static XAddress Take(XHeapPool* aPool, XAddress aBlock, XUInt32 aSize,
 void* VqAllocHeapBlock(int aSize) {
   if (aSize < 1 || aSize > MaxRequest) return nullptr;
   if (!FirstPool) {
-    VqError(ErrorNoPool);
+    VqError(VQ_ERROR_NO_POOL);
     return nullptr;
   }
 
@@ -286,9 +270,9 @@ static XHeapFault JoinPrevious(XHeapPool* aPool, XAddress aBlock, XUInt32 aSize,
                                XAddress aNext, XBool aNextFree) {
   XAddress prev = Word(aBlock - 4);
   if (prev >= aBlock || prev < aPool->Start || (prev & 3))
-    return {ErrorPrevAddress, 0};
+    return {VQ_ERROR_PREV_ADDRESS, 0};
   if ((Header(prev) & FLAGS) || prev + SizeOf(prev) != aBlock)
-    return {ErrorPrevHeader, 0};
+    return {VQ_ERROR_PREV_HEADER, 0};
 
   XUInt32 size = SizeOf(prev) + aSize;
   if (aNextFree) {
@@ -326,9 +310,9 @@ static void JoinNext(XHeapPool* aPool, XAddress aBlock, XUInt32 aSize,
 static int CheckNeighbour(const XHeapPool* aPool, XAddress aBlock,
                           XAddress aPrev) {
   if (aPrev < aPool->Start || aPrev >= aBlock || (aPrev & 3))
-    return ErrorNeighbourAddress;
+    return VQ_ERROR_NEIGHBOUR_ADDRESS;
   if ((Header(aPrev) & FLAGS) || SizeOf(aPrev) >= aBlock - aPrev)
-    return ErrorNeighbourHeader;
+    return VQ_ERROR_NEIGHBOUR_HEADER;
   return 0;
 }
 
@@ -340,13 +324,14 @@ static XHeapFault Insert(XHeapPool* aPool, XAddress aBlock, XUInt32 aSize,
   XAddress following = 0;
   for (XAddress block = aNext; block != aPool->Guard;) {
     XUInt32 header = Header(block);
-    if (header & PREV_FREE) return {ErrorStrayPrevFree, (int)header};
+    if (header & PREV_FREE) return {VQ_ERROR_STRAY_PREV_FREE, (int)header};
     if (!(header & USED)) {
       following = block;
       break;
     }
     XAddress after = block + (header & ~FLAGS);
-    if (after <= block || after > aPool->Guard) return {ErrorChainBroken, 0};
+    if (after <= block || after > aPool->Guard)
+      return {VQ_ERROR_CHAIN_BROKEN, 0};
     block = after;
   }
 
@@ -356,7 +341,7 @@ static XHeapFault Insert(XHeapPool* aPool, XAddress aBlock, XUInt32 aSize,
   } else {
     prev = aPool->LastFree;
     if (!prev && aPool->FirstFree)
-      return {ErrorListEnds, (int)aPool->FirstFree};
+      return {VQ_ERROR_LIST_ENDS, (int)aPool->FirstFree};
   }
   if (prev)
     if (int code = CheckNeighbour(aPool, aBlock, prev)) return {code, 0};
@@ -373,7 +358,7 @@ void VqFreeHeapBlock(void* aMemory) {
   if (!aMemory) return;
   XAddress memory = AddressOf(aMemory);
   if (memory & 3) {
-    VqErrorPD(ErrorMisaligned, aMemory, 0);
+    VqErrorPD(VQ_ERROR_MISALIGNED, aMemory, 0);
     return;
   }
   XAddress block = memory - 4;
@@ -382,7 +367,7 @@ void VqFreeHeapBlock(void* aMemory) {
 
   XUInt32 header = Header(block);
   if (!(header & USED)) {
-    VqErrorPD(ErrorNotUsed, aMemory, (int)header);
+    VqErrorPD(VQ_ERROR_NOT_USED, aMemory, (int)header);
     return;
   }
   XUInt32 size = header & ~FLAGS;
@@ -390,11 +375,11 @@ void VqFreeHeapBlock(void* aMemory) {
   XBool nextFree = 0;
   if (next != pool->Guard) {
     if (next <= block || next > pool->Guard) {
-      VqErrorPD(ErrorNextOutOfRange, aMemory, 0);
+      VqErrorPD(VQ_ERROR_NEXT_OUT_OF_RANGE, aMemory, 0);
       return;
     }
     if (Header(next) & PREV_FREE) {
-      VqErrorPD(ErrorNextPrevFree, aMemory, (int)Header(next));
+      VqErrorPD(VQ_ERROR_NEXT_PREV_FREE, aMemory, (int)Header(next));
       return;
     }
     nextFree = !(Header(next) & USED);
@@ -593,7 +578,7 @@ XBool VqVerifyHeap() {
   XBool sound = 1;
   for (XHeapPool* pool = FirstPool; pool; pool = pool->Next)
     if (int detail = CheckPool(pool)) {
-      VqErrorPD(ErrorCorrupt, pool, detail);
+      VqErrorPD(VQ_ERROR_HEAP_CORRUPT, pool, detail);
       sound = 0;
     }
   return sound;

@@ -7,19 +7,7 @@
 #include "vqextrte.h"
 #include "vqobjectlists.h"
 #include "vqresource.h"
-
-enum {
-  ErrorNoObjectMemory = 10,
-  ErrorNoVariantMemory = 11,
-  ErrorNoLockMemory = 12,
-  ErrorNoAutoObjectMemory = 14,
-  ErrorNullClass = 309,
-  ErrorCastNullClass = 310,
-  ErrorNotLocked = 311,
-  ErrorNotInstantiable = 312,
-  ErrorAutoObjectReentered = 313,
-  ErrorStackBase = 314
-};
+#include "vqrteerrors.h"
 
 XObjectBlock* VqAllObjects;
 XLockRecord* VqLockList;
@@ -46,13 +34,13 @@ static void FreeRecord(void* aRecord, int aSize) {
 }
 
 XObject VqNewObjectIndirect(const void* aClass, XHandle aArg) {
-  if (!aClass) Fail(ErrorNullClass);
+  if (!aClass) Fail(VQ_ERROR_NULL_CLASS);
   const _vmt_XObject* vmt = static_cast<const _vmt_XObject*>(aClass);
-  if (vmt->_MagicNo != VQ_CLASS_MAGIC) Fail(ErrorNotInstantiable);
+  if (vmt->_MagicNo != VQ_CLASS_MAGIC) Fail(VQ_ERROR_NOT_INSTANTIABLE);
 
   const int size = vmt->_Size + (int)sizeof(XObjectBlock);
   XObjectBlock* block = static_cast<XObjectBlock*>(VqAlloc(size));
-  if (!block) Fail(ErrorNoObjectMemory);
+  if (!block) Fail(VQ_ERROR_NO_OBJECT_MEMORY);
 
   XObject object = VqObjectOfBlock(block);
   VqZero(object, vmt->_Size);
@@ -105,7 +93,7 @@ void VqAttachObjectVariant(XObject aObject, XObject aLink, XHandle aArg) {
   if (!variant) return;
 
   XObject part = static_cast<XObject>(VqAlloc(variant->_Size));
-  if (!part) Fail(ErrorNoVariantMemory);
+  if (!part) Fail(VQ_ERROR_NO_VARIANT_MEMORY);
   VqZero(part, variant->_Size);
   *VariantField(aObject, owner) = part;
 
@@ -158,14 +146,14 @@ XObject VqGetAutoObject(const XVariant* aAutoObject, const void* aClass) {
       static_cast<const XAutoObject*>(ResolveAutoObject(aAutoObject)->Content);
   if (XAutoRecord* record = FindAutoRecord(key)) {
     if (!record->Object) {
-      VqErrorPD(ErrorAutoObjectReentered, key, 0);
+      VqErrorPD(VQ_ERROR_AUTO_OBJECT_REENTERED, key, 0);
       VqPanic();
     }
     return record->Object;
   }
 
   XAutoRecord* record = static_cast<XAutoRecord*>(
-      NewRecord(sizeof(XAutoRecord), ErrorNoAutoObjectMemory));
+      NewRecord(sizeof(XAutoRecord), VQ_ERROR_NO_AUTO_OBJECT_MEMORY));
   record->Key = key;
   record->Object = nullptr;
   record->Next = VqAutoObjectList;
@@ -180,7 +168,7 @@ XObject VqGetAutoObject(const XVariant* aAutoObject, const void* aClass) {
 // Casts
 
 XObject VqCastObject(XObject aObject, const void* aClass) {
-  if (!aClass) Fail(ErrorCastNullClass);
+  if (!aClass) Fail(VQ_ERROR_CAST_NULL_CLASS);
   if (!aObject) return nullptr;
 
   for (XClass level = aObject->VMT; level; level = level->_Ancestor)
@@ -206,7 +194,7 @@ void VqLockObject(XObject aObject) {
   if (!aObject) return;
 
   XLockRecord* record = static_cast<XLockRecord*>(
-      NewRecord(sizeof(XLockRecord), ErrorNoLockMemory));
+      NewRecord(sizeof(XLockRecord), VQ_ERROR_NO_OBJECT_LOCK_MEMORY));
   record->Object = aObject;
   record->Prev = nullptr;
   record->Next = VqLockList;
@@ -221,7 +209,7 @@ void VqUnlockObject(XObject aObject) {
   while (record && record->Object != aObject)
     record = record->Next;
   if (!record) {
-    VqErrorPD(ErrorNotLocked, aObject, 0);
+    VqErrorPD(VQ_ERROR_NOT_LOCKED, aObject, 0);
     VqPanic();
   }
 
@@ -235,7 +223,7 @@ void VqUnlockObject(XObject aObject) {
 
 // The stack is never scanned.
 void VqSetStackBaseAddress(void*) {
-  VqError(ErrorStackBase);
+  VqError(VQ_ERROR_STACK_BASE);
 }
 
 void VqReconstructObjects() {

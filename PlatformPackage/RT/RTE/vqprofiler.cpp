@@ -5,8 +5,7 @@
 #include "vqextrte.h"
 #include "vqobject.h"
 #include "vqobjectlists.h"
-
-enum { ErrorNoStatisticsMemory = 13 };
+#include "vqrteerrors.h"
 
 // One per class met; its memory is the profiler's own.
 struct XClassCount {
@@ -24,7 +23,7 @@ static XClassCount* CountFor(XClassCount** aList, XClass aClass) {
 
   XClassCount* record = static_cast<XClassCount*>(VqAlloc(sizeof(XClassCount)));
   if (!record) {
-    VqError(ErrorNoStatisticsMemory);
+    VqError(VQ_ERROR_NO_STATISTICS_MEMORY);
     VqPanic();
   }
   *record = {nullptr, aClass, 0, 0};

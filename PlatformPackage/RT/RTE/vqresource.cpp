@@ -2,9 +2,11 @@
 // resource objects.
 #include "vqresource.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
+#include "vqrteerrors.h"
 
 XInt32 VqLangId;
 XSet VqStylesSet;
@@ -104,14 +106,9 @@ XObject VqLoadResource(const XVariant* aResource, const void* aClass) {
 
 void VqRegisterResource(XObject aObject, const void* aResource) {
   if (!aObject || !aResource) return;
-  void* memory;
-  while (!(memory = VqAlloc(sizeof(XResourceRecord))) &&
-         VqImmediateReclaimMemory(8)) {
-  }
-  if (!memory) {
-    VqError(8);
-    VqPanic();
-  }
+  void* memory =
+      VqAllocMemory(sizeof(XResourceRecord), VQ_ERROR_NO_RESOURCE_MEMORY,
+                    XAllocFailure::Panic);
   XResourceRecord* record = static_cast<XResourceRecord*>(memory);
   record->Resource = aResource;
   record->Object = aObject;

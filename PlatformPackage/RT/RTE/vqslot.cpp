@@ -1,8 +1,10 @@
 #include "vqslot.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
+#include "vqrteerrors.h"
 
 namespace {
 
@@ -44,14 +46,6 @@ struct Subject {
 
 } // namespace
 
-enum {
-  ErrorNoSignalMemory = 4,
-  ErrorNoObjObserverMemory = 5,
-  ErrorNoRefObserverMemory = 6,
-  ErrorNoObserverMemory = 7,
-  ErrorSlotBeingDelivered = 308
-};
-
 static_assert(sizeof(Signal) == 20 && offsetof(Signal, Delivering) == 16);
 static_assert(sizeof(Observer) == 24 && offsetof(Observer, Id) == 20);
 
@@ -67,14 +61,9 @@ static Observer** const ObserverLists[] = {&GlobalObservers, &ObjectObservers,
                                            &RefObservers};
 
 // Runtime records count as object memory. Without memory the system cannot
-// go on: the immediate reclamation is the only retry.
+// go on.
 static void* NewRecord(int aSize, int aErrorCode) {
-  void* record = VqAlloc(aSize);
-  if (!record && VqImmediateReclaimMemory(aErrorCode)) record = VqAlloc(aSize);
-  if (!record) {
-    VqError(aErrorCode);
-    VqPanic();
-  }
+  void* record = VqAllocMemory(aSize, aErrorCode, XAllocFailure::Panic);
   VqCountObjectsMemory(aSize);
   return record;
 }
@@ -132,8 +121,8 @@ static void Unlink(Queue& aQueue, Signal* aPrevious, Signal* aSignal) {
 }
 
 static Signal* NewSignal(XSlot aSlot) {
-  Signal* signal =
-      static_cast<Signal*>(NewRecord(sizeof(Signal), ErrorNoSignalMemory));
+  Signal* signal = static_cast<Signal*>(
+      NewRecord(sizeof(Signal), VQ_ERROR_NO_SIGNAL_MEMORY));
   signal->Object = aSlot.Object;
   signal->SlotProc = aSlot.SlotProc;
   signal->Delivering = 0;
@@ -154,7 +143,7 @@ static void Enqueue(Queue& aQueue, XSlot aSlot, XObject aSender,
   Signal* previous;
   Signal* signal = FindSignal(aQueue, aSlot, &previous);
   if (signal && signal->Delivering) {
-    if (aReportBusy) VqError(ErrorSlotBeingDelivered);
+    if (aReportBusy) VqError(VQ_ERROR_SLOT_BEING_DELIVERED);
     return;
   }
   if (signal)
@@ -297,19 +286,19 @@ static Subject PropertyEvent(XRef aRef, XUInt32 aId) {
 
 int VqAttachObserver(XSlot aSlot, XUInt32 aId) {
   return Attach(GlobalObservers, aSlot, GlobalEvent(aId),
-                ErrorNoObserverMemory);
+                VQ_ERROR_NO_OBSERVER_MEMORY);
 }
 
 int VqAttachObjObserver(XSlot aSlot, XObject aObject, XUInt32 aId) {
   if (!aObject) return 0;
   return Attach(ObjectObservers, aSlot, ObjectEvent(aObject, aId),
-                ErrorNoObjObserverMemory);
+                VQ_ERROR_NO_OBJ_OBSERVER_MEMORY);
 }
 
 int VqAttachRefObserver(XSlot aSlot, XRef aRef, XUInt32 aId) {
   if (!aRef.Object) return 0;
   return Attach(RefObservers, aSlot, PropertyEvent(aRef, aId),
-                ErrorNoRefObserverMemory);
+                VQ_ERROR_NO_REF_OBSERVER_MEMORY);
 }
 
 int VqDetachObserver(XSlot aSlot, XUInt32 aId) {

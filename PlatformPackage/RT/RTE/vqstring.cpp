@@ -6,6 +6,7 @@
 #include "vqextrte.h"
 #include "vqheap.h"
 #include "vqobject.h"
+#include "vqrteerrors.h"
 
 // Every dynamic string, newest first.
 static XStringBlock* Strings;
@@ -27,7 +28,7 @@ XString VqAllocString(int aLength) {
   int size = aLength <= MaxLength ? (int)sizeof(XStringBlock) + 2 * aLength : 0;
   XStringBlock* block = size ? (XStringBlock*)VqAlloc(size) : nullptr;
   if (!block) {
-    VqError(3);
+    VqError(VQ_ERROR_NO_STRING_MEMORY);
     return nullptr;
   }
   block->Next = Strings;

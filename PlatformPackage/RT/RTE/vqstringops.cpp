@@ -4,6 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqrteerrors.h"
 
 static XString Concat(const XChar* aFirst, int aFirstCount,
                       const XChar* aSecond, int aSecondCount) {
@@ -19,13 +20,16 @@ static XString Concat(const XChar* aFirst, int aFirstCount,
 // Moves a negative start into the count and clips the part to the string;
 // the count is 0 or more afterwards.
 static void ClipPart(int aLength, int* aStart, int* aCount) {
+  // In 64 bits: a negative start added to a count near INT_MIN must not wrap.
+  int64_t count = *aCount;
   if (*aStart < 0) {
-    *aCount += *aStart;
+    count += *aStart;
     *aStart = 0;
   }
   if (*aStart > aLength) *aStart = aLength;
-  if (*aCount > aLength - *aStart) *aCount = aLength - *aStart;
-  if (*aCount < 0) *aCount = 0;
+  if (count > aLength - *aStart) count = aLength - *aStart;
+  if (count < 0) count = 0;
+  *aCount = static_cast<int>(count);
 }
 
 int VqGetStringLength(XString aString) {
@@ -45,7 +49,7 @@ XString VqSetStringChar(XString aString, int aIndex, XChar aChar) {
   VqCheckString(aString);
   int length = StringLength(aString);
   if (aIndex < 0 || aIndex >= length) {
-    VqError(302);
+    VqError(VQ_ERROR_STRING_INDEX);
     VqPanic();
   }
   if (!aChar && !aIndex) return nullptr;

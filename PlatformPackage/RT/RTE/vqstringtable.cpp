@@ -5,6 +5,7 @@
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqresource.h"
+#include "vqrteerrors.h"
 
 int VqMaxStringCacheSize = 0x4000;
 
@@ -92,7 +93,7 @@ static XStringCache* CacheTable(const XUInt32* aTable) {
                             ? (XStringCache*)VqAlloc(size)
                             : nullptr;
   if (!block) {
-    VqError(2);
+    VqError(VQ_ERROR_NO_STRING_TABLE_MEMORY);
     return nullptr;
   }
   block->Size = size;

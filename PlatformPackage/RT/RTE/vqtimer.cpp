@@ -1,13 +1,22 @@
 #include "vqtimer.h"
 
+#include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
 #include "vqobject.h"
-
-enum { ErrorNoTimerMemory = 1, ErrorTimerNotInList = 301 };
+#include "vqrteerrors.h"
 
 // Newest first.
 static XTimer* Timers;
+
+// The timer each running walk visits next; destroying that timer moves the
+// cursor on, so that callbacks may destroy any timer. Walks started from a
+// callback nest.
+struct XTimerWalk {
+  XTimer* Next;
+  XTimerWalk* Outer;
+};
+static XTimerWalk* Walks;
 
 // The 32-bit tick wraps after about 49.7 days; counting the wraps keeps
 // expiry times unique for the life of the device.
@@ -36,13 +45,8 @@ static bool IsExpired(XTicks aNow, XTicks aTicks) {
 }
 
 XTimer* VqCreateTimer(XTimerProc aProc, XHandle aArg) {
-  XTimer* timer = static_cast<XTimer*>(VqAlloc(sizeof(XTimer)));
-  if (!timer && VqImmediateReclaimMemory(ErrorNoTimerMemory))
-    timer = static_cast<XTimer*>(VqAlloc(sizeof(XTimer)));
-  if (!timer) {
-    VqError(ErrorNoTimerMemory);
-    VqPanic();
-  }
+  XTimer* timer = static_cast<XTimer*>(VqAllocMemory(
+      sizeof(XTimer), VQ_ERROR_NO_TIMER_MEMORY, XAllocFailure::Panic));
   *timer = XTimer{Timers, aProc, aArg, 0, {0, 0}, 0, 0};
   Timers = timer;
   VqCountObjectsMemory(sizeof(XTimer));
@@ -54,10 +58,12 @@ void VqDestroyTimer(XTimer* aTimer) {
   while (*link && *link != aTimer)
     link = &(*link)->Next;
   if (!*link) {
-    VqErrorPD(ErrorTimerNotInList, aTimer, 0);
+    VqErrorPD(VQ_ERROR_TIMER_NOT_IN_LIST, aTimer, 0);
     VqPanic();
   }
   VqResetTimer(aTimer);
+  for (XTimerWalk* walk = Walks; walk; walk = walk->Outer)
+    if (walk->Next == aTimer) walk->Next = aTimer->Next;
   *link = aTimer->Next;
   VqCountObjectsMemory(-(int)sizeof(XTimer));
   VqFree(aTimer);
@@ -96,10 +102,14 @@ static void Rearm(XTimer* aTimer, XTicks aNow) {
 int VqProcessTimers() {
   XTicks now = ReadClock();
   int count = 0;
-  // A callback may destroy its own timer, so the walk reads ahead. Timers
-  // created by a callback go to the head and wait for the next walk.
-  for (XTimer *timer = Timers, *next; timer; timer = next) {
-    next = timer->Next;
+  // The walk reads ahead, so a callback may destroy its own timer; the
+  // cursor follows when it destroys the next one. Timers created by a
+  // callback go to the head and wait for the next walk; timers it starts
+  // expire after now.
+  XTimerWalk walk{Timers, Walks};
+  Walks = &walk;
+  while (XTimer* timer = walk.Next) {
+    walk.Next = timer->Next;
     if (!timer->Enabled || !IsExpired(now, timer->Ticks)) continue;
     if (timer->RepeatTime > 0)
       Rearm(timer, now);
@@ -108,6 +118,7 @@ int VqProcessTimers() {
     timer->Proc(timer->Arg);
     count++;
   }
+  Walks = walk.Outer;
   return count;
 }
 

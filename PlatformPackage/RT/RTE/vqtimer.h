@@ -40,7 +40,8 @@ void VqDestroyTimer(XTimer* aTimer);
 void VqStartTimer(XTimer* aTimer, XInt32 aInitialTime, XInt32 aRepeatTime);
 void VqResetTimer(XTimer* aTimer);
 
-// Calls the callback of every expired timer once; returns how many ran.
+// Calls the callback of every expired timer once; returns how many ran. A
+// callback may create, start, stop or destroy any timer, its own included.
 int VqProcessTimers();
 
 // Milliseconds until the earliest armed expiry: 0 when one is overdue,
