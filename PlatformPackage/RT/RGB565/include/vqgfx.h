@@ -84,6 +84,14 @@ void VqDoneGraphicsEngine();
 // Stores the tracing flag; tracing is not built in (error 190 every call).
 void VqEnableGfxTaskTracing(XBool aEnable);
 
+// Configuration words the class library reads, stored by the display
+// adaptation at engine start (both 0 on this board).
+// Non-zero: the frame buffer keeps its content between updates, so the root
+// need not redraw the previous update's regions into the other buffer.
+extern XInt32 VqPreserveFramebufferContent;
+// Non-zero: a buffered group redraws its whole buffer on any change.
+extern XInt32 VqFullOffScreenBufferUpdate;
+
 // Viewport and screen update.
 // A viewport of aSize pixels over the display area aExtent; aOpacity is
 // clamped to 0..255, aDisplay1..3 and aViewportProc are handed to the

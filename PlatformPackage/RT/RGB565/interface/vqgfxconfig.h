@@ -1,8 +1,9 @@
-// The engine's configuration words, stored by the display adaptation at
+// The engine's configuration words that only the engine reads (the two the
+// class library reads are in vqgfx.h), stored by the display adaptation at
 // engine start, and the update counter. Private to the engine.
 #pragma once
 
-#include "vqtypes.h"
+#include "vqgfx.h"
 
 // Engine configuration, stored by GfxInitGfx.
 extern XInt32 VqLazyLoadBitmaps;
@@ -11,8 +12,6 @@ extern XInt32 VqDiscardBitmaps;
 extern XInt32 VqDiscardBitmapsIfAnimatedOnly;
 extern XInt32 VqDiscardBitmapsIfNotUsedInCurrentUpdate;
 extern XInt32 VqDiscardBitmapsIfNotUsedInRecentUpdates;
-extern XInt32 VqPreserveFramebufferContent;
-extern XInt32 VqFullOffScreenBufferUpdate;
 // Completed screen updates; surfaces stamp their last use with it.
 extern XInt32 VqUpdateCycle;
 extern XBool VqPrintGfxTasks;
