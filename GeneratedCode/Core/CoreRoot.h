@@ -8,6 +8,9 @@
 #include "CoreGroup.h"
 #include "CoreTimer.h"
 
+// Redraw the whole root on every invalidation; 0 on this board.
+extern XInt32 VqFullScreenUpdate;
+
 constexpr int CoreRootFingers = 10;
 constexpr int CoreRootMaxRegions = 3;
 
