@@ -11,5 +11,3 @@ XInt32 CoreRoot__BeginUpdate(CoreRoot) { return 0; }
 XRect CoreRoot__GetUpdateRegion(CoreRoot, XInt32) { return {}; }
 XRect CoreRoot__UpdateCanvas(CoreRoot, GraphicsCanvas, XPoint) { return {}; }
 void CoreRoot__EndUpdate(CoreRoot) {}
-void GraphicsCanvas__AttachBitmap(GraphicsCanvas, XHandle) {}
-void GraphicsCanvas__DetachBitmap(GraphicsCanvas) {}

@@ -1,14 +1,15 @@
-// Stand-ins for the class library's root view and canvas, which are not built
-// yet. Each does nothing and succeeds; the class library replaces them.
+// Stand-ins for the class library's root view, which is not built yet. Each
+// does nothing and succeeds; the class library replaces them.
 #pragma once
 
 #include "ApplicationApplication.h"
+#include "GraphicsCanvas.h"
 
 // Engine records the main loop refers to.
 struct XViewport;
 struct XBitmap;
 
-// The class library's root view and canvas.
+// The class library's root view.
 typedef XObject CoreRoot;
 
 void CoreRoot__Initialize(CoreRoot aThis, XPoint aSize);
@@ -23,5 +24,3 @@ XRect CoreRoot__GetUpdateRegion(CoreRoot aThis, XInt32 aRegion);
 XRect CoreRoot__UpdateCanvas(CoreRoot aThis, GraphicsCanvas aCanvas,
                              XPoint aOffset);
 void CoreRoot__EndUpdate(CoreRoot aThis);
-void GraphicsCanvas__AttachBitmap(GraphicsCanvas aThis, XHandle aBitmap);
-void GraphicsCanvas__DetachBitmap(GraphicsCanvas aThis);

@@ -23,26 +23,5 @@ const XDescriptor<_vmt_ApplicationApplication> __vmt_ApplicationApplication = {
     VqProc<ApplicationApplication__ReInit>,
     VqProc<ApplicationApplication__Done>, 0};
 
-void GraphicsCanvas__Init(GraphicsCanvas _this, XObject aLink, XHandle aArg) {
-  XObject__Init(_this, aLink, aArg);
-  _this->GCT = &__vmt_GraphicsCanvas;
-  _this->VMT = &__vmt_GraphicsCanvas;
-}
-
-void GraphicsCanvas__ReInit(GraphicsCanvas _this) {
-  XObject__ReInit(_this);
-}
-
-void GraphicsCanvas__Done(GraphicsCanvas _this) {
-  _this->VMT = &__vmt_XObject;
-  XObject__Done(_this);
-}
-
-const XDescriptor<_vmt_GraphicsCanvas> __vmt_GraphicsCanvas = {
-    VqClassHead<_obj_GraphicsCanvas, _obj_XObject>("Graphics::Canvas",
-                                                   &__vmt_XObject),
-    VqProc<GraphicsCanvas__Init>, VqProc<GraphicsCanvas__ReInit>,
-    VqProc<GraphicsCanvas__Done>, 0};
-
 const XClassInfo* const VqApplicationClass = &__vmt_ApplicationApplication;
 const XPoint VqScreenSize = {480, 272};
