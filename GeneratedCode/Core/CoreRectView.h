@@ -31,8 +31,9 @@ void CoreRectView_MoveView(CoreRectView _this, XPoint aOffset, XBool aFastMove);
 XRect CoreRectView_GetExtent(CoreRectView _this);
 void CoreRectView_OnSetBounds(CoreRectView _this, XRect value);
 
-// The new extent of a view arranged in aArea by its context and Layout;
-// the line and quad views place their points on it.
+// The new extent of a view arranged in aArea by its context and Layout,
+// noted in the context's isEmpty; the line and quad views place their
+// points on it.
 XRect CoreRectView_arrangedExtent(CoreLayoutContext aContext, XSet aLayout,
                                   XRect aArea, XEnum aFormation);
 

@@ -3,7 +3,10 @@
 // One line per class; the owner of a new class appends its line.
 #pragma once
 
+#include <stddef.h>
+
 #include "vqobject.h"
+#include "vqstring.h"
 
 struct _obj_CoreView;
 typedef _obj_CoreView* CoreView;
@@ -61,3 +64,17 @@ struct _obj_ResourcesBitmap;
 typedef _obj_ResourcesBitmap* ResourcesBitmap;
 struct _obj_ResourcesFont;
 typedef _obj_ResourcesFont* ResourcesFont;
+
+// A message of the library as a constant string: the shared header, the
+// characters and the terminating 0. Such a string is only read (printed by
+// VqThrow); it is never stored where the collector would mark it.
+template <size_t N>
+struct XConstantString {
+  XChar Chars[N + 1];
+  constexpr XConstantString(const char16_t (&aText)[N]) : Chars{} {
+    Chars[0] = VQ_STRING_SHARED;
+    for (size_t i = 0; i < N; i++)
+      Chars[i + 1] = aText[i];
+  }
+  XString String() const { return const_cast<XString>(Chars + 1); }
+};

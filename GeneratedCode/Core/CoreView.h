@@ -94,9 +94,18 @@ void CoreView_ChangeViewState(CoreView _this, XSet aSetState, XSet aClearState);
 void CoreView_OnSetLayout(CoreView _this, XSet value);
 
 // Asks the owner to rearrange the outline the view belongs to: the view
-// gets RequestLayout, the owner PendingLayout and one posted update. The
-// geometry setters of the derived views share it.
+// gets RequestLayout, the owner PendingLayout and one posted update.
 void CoreView_requestLayout(CoreView _this);
+
+// The geometry setters' pattern around storing a new value: the extent is
+// invalidated before and after (when owned and Visible), and an Embedded
+// view asks for its outline to be rearranged unless the owner is
+// rearranging now.
+void CoreView_invalidateExtent(CoreView _this);
+void CoreView_reshaped(CoreView _this);
+
+// The whole pattern for one corner point of a line or quad view.
+void CoreView_setPoint(CoreView _this, XPoint* aPoint, XPoint value);
 
 inline void CoreView__initLayoutContext(CoreView _this, XRect aBounds,
                                         CoreOutline aOutline) {
