@@ -9,13 +9,14 @@
 #include "vqpoint.h"
 #include "vqrect.h"
 #include "vqslot.h"
-#include "vqstring.h"
 
 XInt32 VqFullScreenUpdate = 0;
 
 static constexpr XSet TouchableAndEnabled =
     CoreViewStateTouchable | CoreViewStateEnabled;
 static constexpr int RegionSlots = CoreRootMaxRegions + 1;
+static constexpr XConstantString RecursiveInvalidate(
+    u"Recursive invalidate during active update cycle.");
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -192,7 +193,7 @@ static XBool InvalidateBuffer(CoreRoot _this, XRect aArea) {
 
 void CoreRoot_InvalidateArea(CoreRoot _this, XRect aArea) {
   if (_this->updateLock > 0)
-    VqThrow(VqNewStringAnsi("Recursive invalidate during active update cycle."));
+    VqThrow(RecursiveInvalidate.String());
 
   if (_this->buffer && !InvalidateBuffer(_this, aArea))
     return;
