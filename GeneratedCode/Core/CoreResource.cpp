@@ -28,7 +28,5 @@ void CoreResource__Done(CoreResource _this) {
 const XDescriptor<_vmt_CoreResource> __vmt_CoreResource = {
     VqClassHead<_obj_CoreResource, _obj_XObject>("Core::Resource",
                                                  &__vmt_XObject),
-    VqProc<CoreResource__Init>,
-    VqProc<CoreResource__ReInit>,
-    VqProc<CoreResource__Done>,
-    0};
+    VqProc<CoreResource__Init>, VqProc<CoreResource__ReInit>,
+    VqProc<CoreResource__Done>, 0};

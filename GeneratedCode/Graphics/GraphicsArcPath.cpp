@@ -17,8 +17,7 @@ static XBool RadiiPositive(GraphicsArcPath _this) {
   return _this->RadiusX > 0 && _this->RadiusY > 0;
 }
 
-void GraphicsArcPath__Init(GraphicsArcPath _this, XObject aLink,
-                           XHandle aArg) {
+void GraphicsArcPath__Init(GraphicsArcPath _this, XObject aLink, XHandle aArg) {
   GraphicsPath__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_GraphicsArcPath;
   _this->VMT = &__vmt_GraphicsArcPath;
@@ -36,66 +35,49 @@ void GraphicsArcPath__Done(GraphicsArcPath _this) {
 }
 
 void GraphicsArcPath_OnSetNoOfEdges(GraphicsArcPath _this, XInt32 value) {
-  if (value < 0)
-    value = 0;
-  if (value == _this->NoOfEdges)
-    return;
+  if (value < 0) value = 0;
+  if (value == _this->NoOfEdges) return;
   _this->NoOfEdges = value;
-  if (AnglesDiffer(_this) && RadiiPositive(_this))
-    PostRebuild(_this);
+  if (AnglesDiffer(_this) && RadiiPositive(_this)) PostRebuild(_this);
 }
 
 void GraphicsArcPath_OnSetEndAngle(GraphicsArcPath _this, XFloat value) {
-  if (value == _this->EndAngle)
-    return;
+  if (value == _this->EndAngle) return;
   _this->EndAngle = value;
-  if (RadiiPositive(_this))
-    PostRebuild(_this);
+  if (RadiiPositive(_this)) PostRebuild(_this);
 }
 
 void GraphicsArcPath_OnSetStartAngle(GraphicsArcPath _this, XFloat value) {
-  if (value == _this->StartAngle)
-    return;
+  if (value == _this->StartAngle) return;
   _this->StartAngle = value;
-  if (RadiiPositive(_this))
-    PostRebuild(_this);
+  if (RadiiPositive(_this)) PostRebuild(_this);
 }
 
 void GraphicsArcPath_OnSetRadiusY(GraphicsArcPath _this, XFloat value) {
-  if (value < 0)
-    value = 0;
-  if (value == _this->RadiusY)
-    return;
+  if (value < 0) value = 0;
+  if (value == _this->RadiusY) return;
   _this->RadiusY = value;
-  if (AnglesDiffer(_this) && _this->RadiusX > 0)
-    PostRebuild(_this);
+  if (AnglesDiffer(_this) && _this->RadiusX > 0) PostRebuild(_this);
 }
 
 void GraphicsArcPath_OnSetRadiusX(GraphicsArcPath _this, XFloat value) {
-  if (value < 0)
-    value = 0;
-  if (value == _this->RadiusX)
-    return;
+  if (value < 0) value = 0;
+  if (value == _this->RadiusX) return;
   _this->RadiusX = value;
-  if (AnglesDiffer(_this) && _this->RadiusY > 0)
-    PostRebuild(_this);
+  if (AnglesDiffer(_this) && _this->RadiusY > 0) PostRebuild(_this);
 }
 
 void GraphicsArcPath_OnSetRadius(GraphicsArcPath _this, XFloat value) {
-  if (value == _this->RadiusX && value == _this->RadiusY)
-    return;
+  if (value == _this->RadiusX && value == _this->RadiusY) return;
   _this->RadiusX = value;
   _this->RadiusY = value;
-  if (AnglesDiffer(_this))
-    PostRebuild(_this);
+  if (AnglesDiffer(_this)) PostRebuild(_this);
 }
 
 void GraphicsArcPath_OnSetStyle(GraphicsArcPath _this, GraphicsArcStyle value) {
-  if (value == _this->Style)
-    return;
+  if (value == _this->Style) return;
   _this->Style = value;
-  if (AnglesDiffer(_this) && RadiiPositive(_this))
-    PostRebuild(_this);
+  if (AnglesDiffer(_this) && RadiiPositive(_this)) PostRebuild(_this);
 }
 
 // --- Building the path ------------------------------------------------------
@@ -125,8 +107,9 @@ static Cap CapAt(const Arc& aArc, XFloat aAngle, XFloat aFrom, XFloat aTo) {
   const XFloat innerY = aArc.Inner ? path->InnerRadiusY * sin : 0;
   const XFloat dx = outerX - innerX, dy = outerY - innerY;
   const XFloat d = VqMathSqrt(dx * dx + dy * dy);
-  return {(outerX + innerX) * 0.5f, (outerY + innerY) * 0.5f, d * 0.5f,
-          aFrom, aTo, (XInt32)(d / 4) + 3};
+  return {
+      (outerX + innerX) * 0.5f, (outerY + innerY) * 0.5f, d * 0.5f, aFrom, aTo,
+      (XInt32)(d / 4) + 3};
 }
 
 static Cap StartCap(const Arc& aArc) {
@@ -180,15 +163,13 @@ static void BuildArc(const Arc& aArc, XBool aClosed) {
   const XInt32 n = aArc.NoOfEdges;
   GraphicsPath__InitSubPath(aArc.Path, 0, aClosed ? n + 1 : n);
   AddOuter(aArc, aArc.Start, aArc.Start + aArc.Sweep);
-  if (aClosed)
-    GraphicsPath__Close(aArc.Path, 0);
+  if (aClosed) GraphicsPath__Close(aArc.Path, 0);
   Empty(aArc.Path, 1);
 }
 
 // A slice from the centre or a ring sector, each end straight or rounded.
 // Every arc after the first point adds one joining edge, the close one more.
-static void BuildPie(const Arc& aArc, XBool aStartRounded,
-                     XBool aEndRounded) {
+static void BuildPie(const Arc& aArc, XBool aStartRounded, XBool aEndRounded) {
   GraphicsPath path = aArc.Path;
   const XInt32 n = aArc.NoOfEdges;
   const XFloat start = aArc.Start, end = aArc.Start + aArc.Sweep;
@@ -199,27 +180,22 @@ static void BuildPie(const Arc& aArc, XBool aStartRounded,
   if (aArc.Inner) {
     GraphicsPath__InitSubPath(path, 0, n + endEdges + n + 1 + startEdges + 1);
     AddOuter(aArc, start, end);
-    if (aEndRounded)
-      AddCap(path, endCap);
+    if (aEndRounded) AddCap(path, endCap);
     AddInner(aArc, 0, end, start);
-    if (aStartRounded)
-      AddCap(path, startCap);
+    if (aStartRounded) AddCap(path, startCap);
   } else {
     GraphicsPath__InitSubPath(path, 0, startEdges + n + 1 + endEdges + 1);
     GraphicsPath__Begin(path, 0, 0, 0);
-    if (aStartRounded)
-      AddCap(path, startCap);
+    if (aStartRounded) AddCap(path, startCap);
     AddOuter(aArc, start, end);
-    if (aEndRounded)
-      AddCap(path, endCap);
+    if (aEndRounded) AddCap(path, endCap);
   }
   GraphicsPath__Close(path, 0);
   Empty(path, 1);
 }
 
 static XInt32 EdgesPerArc(GraphicsArcPath _this, XFloat aSweep) {
-  if (_this->NoOfEdges > 0)
-    return _this->NoOfEdges;
+  if (_this->NoOfEdges > 0) return _this->NoOfEdges;
   const XFloat r =
       _this->RadiusX > _this->RadiusY ? _this->RadiusX : _this->RadiusY;
   const XInt32 edges = (XInt32)(r * aSweep / 360);
@@ -228,8 +204,12 @@ static XInt32 EdgesPerArc(GraphicsArcPath _this, XFloat aSweep) {
 
 void GraphicsArcPath_updatePath(GraphicsArcPath _this, XObject) {
   GraphicsPath__SetMaxNoOfSubPaths(_this, 2);
-  Arc arc = {_this, _this->StartAngle, _this->EndAngle - _this->StartAngle,
-             0, _this->InnerRadiusX > 0 && _this->InnerRadiusY > 0, 0};
+  Arc arc = {_this,
+             _this->StartAngle,
+             _this->EndAngle - _this->StartAngle,
+             0,
+             _this->InnerRadiusX > 0 && _this->InnerRadiusY > 0,
+             0};
   if (arc.Sweep >= 360 || arc.Sweep <= -360) {
     arc.Sweep = 360;
     arc.FullTurn = 1;
@@ -237,12 +217,12 @@ void GraphicsArcPath_updatePath(GraphicsArcPath _this, XObject) {
   arc.NoOfEdges = EdgesPerArc(_this, arc.Sweep);
 
   const GraphicsArcStyle style = _this->Style;
-  const XBool isPie = style >= GraphicsArcStylePie &&
-                      style <= GraphicsArcStylePieRoundedEnd;
-  const XBool nothing =
-      arc.Sweep == 0 || _this->RadiusX == 0 || _this->RadiusY == 0 ||
-      (isPie && (_this->RadiusX <= _this->InnerRadiusX ||
-                 _this->RadiusY <= _this->InnerRadiusY));
+  const XBool isPie =
+      style >= GraphicsArcStylePie && style <= GraphicsArcStylePieRoundedEnd;
+  const XBool nothing = arc.Sweep == 0 || _this->RadiusX == 0 ||
+                        _this->RadiusY == 0 ||
+                        (isPie && (_this->RadiusX <= _this->InnerRadiusX ||
+                                   _this->RadiusY <= _this->InnerRadiusY));
   if (nothing || (!isPie && !arc.FullTurn && style > GraphicsArcStyleSegment)) {
     Empty(_this, 0);
     Empty(_this, 1);
@@ -262,9 +242,7 @@ void GraphicsArcPath_updatePath(GraphicsArcPath _this, XObject) {
 }
 
 const XDescriptor<_vmt_GraphicsArcPath> __vmt_GraphicsArcPath = {
-    VqClassHead<_obj_GraphicsArcPath, _obj_GraphicsPath>(
-        "Graphics::ArcPath", &__vmt_GraphicsPath),
-    VqProc<GraphicsArcPath__Init>,
-    VqProc<GraphicsArcPath__ReInit>,
-    VqProc<GraphicsArcPath__Done>,
-    0};
+    VqClassHead<_obj_GraphicsArcPath, _obj_GraphicsPath>("Graphics::ArcPath",
+                                                         &__vmt_GraphicsPath),
+    VqProc<GraphicsArcPath__Init>, VqProc<GraphicsArcPath__ReInit>,
+    VqProc<GraphicsArcPath__Done>, 0};

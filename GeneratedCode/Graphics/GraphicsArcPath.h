@@ -37,8 +37,7 @@ typedef _vmt_GraphicsPath _vmt_GraphicsArcPath;
 
 extern const XDescriptor<_vmt_GraphicsArcPath> __vmt_GraphicsArcPath;
 
-void GraphicsArcPath__Init(GraphicsArcPath _this, XObject aLink,
-                           XHandle aArg);
+void GraphicsArcPath__Init(GraphicsArcPath _this, XObject aLink, XHandle aArg);
 void GraphicsArcPath__ReInit(GraphicsArcPath _this);
 void GraphicsArcPath__Done(GraphicsArcPath _this);
 
@@ -68,18 +67,15 @@ inline void GraphicsArcPath__OnSetStartAngle(GraphicsArcPath _this,
   GraphicsArcPath_OnSetStartAngle(_this, value);
 }
 
-inline void GraphicsArcPath__OnSetRadiusY(GraphicsArcPath _this,
-                                          XFloat value) {
+inline void GraphicsArcPath__OnSetRadiusY(GraphicsArcPath _this, XFloat value) {
   GraphicsArcPath_OnSetRadiusY(_this, value);
 }
 
-inline void GraphicsArcPath__OnSetRadiusX(GraphicsArcPath _this,
-                                          XFloat value) {
+inline void GraphicsArcPath__OnSetRadiusX(GraphicsArcPath _this, XFloat value) {
   GraphicsArcPath_OnSetRadiusX(_this, value);
 }
 
-inline void GraphicsArcPath__OnSetRadius(GraphicsArcPath _this,
-                                         XFloat value) {
+inline void GraphicsArcPath__OnSetRadius(GraphicsArcPath _this, XFloat value) {
   GraphicsArcPath_OnSetRadius(_this, value);
 }
 

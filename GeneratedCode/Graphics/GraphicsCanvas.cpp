@@ -26,8 +26,7 @@ static XBool IsEmpty(XRect aRect) {
 
 // The bitmap to draw into, created on demand; null when there is none.
 static XBitmap* Destination(GraphicsCanvas _this) {
-  if (!_this->bitmap)
-    ResourcesBitmap__Update(_this);
+  if (!_this->bitmap) ResourcesBitmap__Update(_this);
   return reinterpret_cast<XBitmap*>(_this->bitmap);
 }
 
@@ -73,32 +72,26 @@ void GraphicsCanvas__ReInit(GraphicsCanvas _this) {
 
 // A lent bitmap is dropped first, so that the base frees only an own one.
 void GraphicsCanvas__Done(GraphicsCanvas _this) {
-  if (_this->attached)
-    Forget(_this);
+  if (_this->attached) Forget(_this);
   _this->VMT = &__vmt_ResourcesBitmap;
   ResourcesBitmap__Done(_this);
 }
 
 void GraphicsCanvas_OnSetFrameSize(GraphicsCanvas _this, XPoint value) {
-  if (!IsPositive(value))
-    value = XPoint{0, 0};
-  if (value.X == _this->FrameSize.X && value.Y == _this->FrameSize.Y)
-    return;
-  if (_this->attached)
-    Throw(GraphicsCanvasResizeAttached);
+  if (!IsPositive(value)) value = XPoint{0, 0};
+  if (value.X == _this->FrameSize.X && value.Y == _this->FrameSize.Y) return;
+  if (_this->attached) Throw(GraphicsCanvasResizeAttached);
   _this->FrameSize = value;
-  _this->Animated = IsPositive(value) && _this->FrameDelay > 0 &&
-                    _this->NoOfFrames > 1;
-  if (_this->bitmap)
-    VqFreeBitmap(reinterpret_cast<XBitmap*>(_this->bitmap));
+  _this->Animated =
+      IsPositive(value) && _this->FrameDelay > 0 && _this->NoOfFrames > 1;
+  if (_this->bitmap) VqFreeBitmap(reinterpret_cast<XBitmap*>(_this->bitmap));
   _this->bitmap = 0;
 }
 
 void GraphicsCanvas_Update(GraphicsCanvas _this) {
   if (!_this->bitmap && IsPositive(_this->FrameSize)) {
-    XBitmap* bitmap =
-        VqCreateBitmap(VQ_PIXEL_FORMAT_NATIVE, _this->FrameSize,
-                       _this->FrameDelay, _this->NoOfFrames);
+    XBitmap* bitmap = VqCreateBitmap(VQ_PIXEL_FORMAT_NATIVE, _this->FrameSize,
+                                     _this->FrameDelay, _this->NoOfFrames);
     _this->bitmap = reinterpret_cast<XHandle>(bitmap);
     if (!bitmap) {
       _this->FrameSize = XPoint{0, 0};
@@ -115,10 +108,8 @@ void GraphicsCanvas_Update(GraphicsCanvas _this) {
 
 GraphicsCanvas GraphicsCanvas_AttachBitmap(GraphicsCanvas _this,
                                            XHandle aBitmap) {
-  if (_this->bitmap)
-    Throw(GraphicsCanvasAlreadyAttached);
-  if (!aBitmap)
-    return _this;
+  if (_this->bitmap) Throw(GraphicsCanvasAlreadyAttached);
+  if (!aBitmap) return _this;
   const XBitmap* bitmap = reinterpret_cast<const XBitmap*>(aBitmap);
   _this->bitmap = aBitmap;
   _this->attached = 1;
@@ -130,8 +121,7 @@ GraphicsCanvas GraphicsCanvas_AttachBitmap(GraphicsCanvas _this,
 }
 
 GraphicsCanvas GraphicsCanvas_DetachBitmap(GraphicsCanvas _this) {
-  if (!_this->attached)
-    Throw(GraphicsCanvasNoBitmap);
+  if (!_this->attached) Throw(GraphicsCanvasNoBitmap);
   Forget(_this);
   return _this;
 }
@@ -154,15 +144,12 @@ void GraphicsCanvas_DrawText(GraphicsCanvas _this, XRect aClip,
                              XInt32 aOffset, XInt32 aCount, XRect aDstRect,
                              XPoint aSrcPos, XInt32 aMinWidth,
                              ViewsOrientation aOrientation, XColor aColorTL,
-                             XColor aColorTR, XColor aColorBR,
-                             XColor aColorBL, XBool aBlend) {
+                             XColor aColorTR, XColor aColorBR, XColor aColorBL,
+                             XBool aBlend) {
   XBitmap* dst = Destination(_this);
-  if (!dst || !aFont || !aFont->font)
-    return;
-  if (aOffset < 0)
-    aOffset = 0;
-  if (aOffset > 0 && aOffset >= VqGetStringLength(aString))
-    return;
+  if (!dst || !aFont || !aFont->font) return;
+  if (aOffset < 0) aOffset = 0;
+  if (aOffset > 0 && aOffset >= VqGetStringLength(aString)) return;
   VqDrawText(dst, reinterpret_cast<XFont*>(aFont->font), aString + aOffset,
              aCount, _this->DstFrameNr, aClip, aDstRect, aSrcPos, aMinWidth,
              Degrees(aOrientation), aColorTL, aColorTR, aColorBR, aColorBL,
@@ -177,16 +164,14 @@ void GraphicsCanvas_DrawBitmapFrame(GraphicsCanvas _this, XRect aClip,
                                     XBool aBlend) {
   XBitmap* dst = Destination(_this);
   XBitmap* src = Source(aBitmap, aFrameNr);
-  if (!dst || !src || !aEdges)
-    return;
-  VqDrawBitmapFrame(dst, src, _this->DstFrameNr, aFrameNr, aClip, aDstRect,
-                    XRect{{0, 0}, aBitmap->FrameSize},
-                    (aEdges & GraphicsEdgesLeft) != 0,
-                    (aEdges & GraphicsEdgesTop) != 0,
-                    (aEdges & GraphicsEdgesRight) != 0,
-                    (aEdges & GraphicsEdgesBottom) != 0,
-                    (aEdges & GraphicsEdgesInterior) != 0, aColorTL, aColorTR,
-                    aColorBR, aColorBL, aBlend);
+  if (!dst || !src || !aEdges) return;
+  VqDrawBitmapFrame(
+      dst, src, _this->DstFrameNr, aFrameNr, aClip, aDstRect,
+      XRect{{0, 0}, aBitmap->FrameSize}, (aEdges & GraphicsEdgesLeft) != 0,
+      (aEdges & GraphicsEdgesTop) != 0, (aEdges & GraphicsEdgesRight) != 0,
+      (aEdges & GraphicsEdgesBottom) != 0,
+      (aEdges & GraphicsEdgesInterior) != 0, aColorTL, aColorTR, aColorBR,
+      aColorBL, aBlend);
 }
 
 // The engine's stroke style code of the caps and the join.
@@ -226,20 +211,15 @@ static XInt32 StrokeStyle(GraphicsPathCap aStartCap, GraphicsPathCap aEndCap,
   return style;
 }
 
-void GraphicsCanvas_StrokePath(GraphicsCanvas _this, XRect aClip,
-                               GraphicsPath aPath, XRect aDstRect,
-                               XBool aFlipY, XPoint aOffset, XFloat aWidth,
-                               GraphicsPathCap aStartCapStyle,
-                               GraphicsPathCap aEndCapStyle,
-                               GraphicsPathJoin aJoinStyle,
-                               XFloat aMiterLimit, XColor aColorTL,
-                               XColor aColorTR, XColor aColorBR,
-                               XColor aColorBL, XBool aBlend,
-                               XBool aAntialiased) {
+void GraphicsCanvas_StrokePath(
+    GraphicsCanvas _this, XRect aClip, GraphicsPath aPath, XRect aDstRect,
+    XBool aFlipY, XPoint aOffset, XFloat aWidth, GraphicsPathCap aStartCapStyle,
+    GraphicsPathCap aEndCapStyle, GraphicsPathJoin aJoinStyle,
+    XFloat aMiterLimit, XColor aColorTL, XColor aColorTR, XColor aColorBR,
+    XColor aColorBL, XBool aBlend, XBool aAntialiased) {
   XBitmap* dst = Destination(_this);
   XPath* path = EnginePath(aPath);
-  if (!dst || !path)
-    return;
+  if (!dst || !path) return;
   VqStrokePath(dst, path, _this->DstFrameNr, aClip, aDstRect, aFlipY, aOffset,
                aWidth, StrokeStyle(aStartCapStyle, aEndCapStyle, aJoinStyle),
                aMiterLimit, aColorTL, aColorTR, aColorBR, aColorBL, aBlend,
@@ -253,8 +233,7 @@ void GraphicsCanvas_FillPath(GraphicsCanvas _this, XRect aClip,
                              XBool aAntialiased, GraphicsFillRule aFillRule) {
   XBitmap* dst = Destination(_this);
   XPath* path = EnginePath(aPath);
-  if (!dst || !path)
-    return;
+  if (!dst || !path) return;
   VqFillPath(dst, path, _this->DstFrameNr, aClip, aDstRect, aFlipY, aOffset,
              aColorTL, aColorTR, aColorBR, aColorBL, aBlend, aAntialiased,
              aFillRule == GraphicsFillRuleNonZero);
@@ -281,8 +260,7 @@ void GraphicsCanvas_WarpBitmap(GraphicsCanvas _this, XRect aClip,
                                XBool aFilter) {
   XBitmap* dst = Destination(_this);
   XBitmap* src = Source(aBitmap, aFrameNr);
-  if (!dst || !src)
-    return;
+  if (!dst || !src) return;
   if (Spread(aDstX1, aDstX2, aDstX3, aDstX4) > MaxExtent ||
       Spread(aDstY1, aDstY2, aDstY3, aDstY4) > MaxExtent) {
     Trace(GraphicsCanvasWarpTooLarge);
@@ -296,14 +274,12 @@ void GraphicsCanvas_WarpBitmap(GraphicsCanvas _this, XRect aClip,
 
 void GraphicsCanvas_ScaleBitmap(GraphicsCanvas _this, XRect aClip,
                                 ResourcesBitmap aBitmap, XInt32 aFrameNr,
-                                XRect aDstRect, XRect aSrcRect,
-                                XColor aColorTL, XColor aColorTR,
-                                XColor aColorBR, XColor aColorBL,
-                                XBool aBlend, XBool aFilter) {
+                                XRect aDstRect, XRect aSrcRect, XColor aColorTL,
+                                XColor aColorTR, XColor aColorBR,
+                                XColor aColorBL, XBool aBlend, XBool aFilter) {
   XBitmap* dst = Destination(_this);
   XBitmap* src = Source(aBitmap, aFrameNr);
-  if (!dst || !src)
-    return;
+  if (!dst || !src) return;
   const XInt32 width = aDstRect.Point2.X - aDstRect.Point1.X;
   const XInt32 height = aDstRect.Point2.Y - aDstRect.Point1.Y;
   const XInt32 limit = (XInt32)MaxExtent;
@@ -315,23 +291,21 @@ void GraphicsCanvas_ScaleBitmap(GraphicsCanvas _this, XRect aClip,
   const XFloat top = (XFloat)aDstRect.Point1.Y;
   const XFloat right = (XFloat)aDstRect.Point2.X;
   const XFloat bottom = (XFloat)aDstRect.Point2.Y;
-  VqWarpBitmap(dst, src, _this->DstFrameNr, aFrameNr, left, top, 1, right,
-               top, 1, right, bottom, 1, left, bottom, 1, aClip, aSrcRect,
-               aColorTL, aColorTR, aColorBR, aColorBL, aBlend, aFilter);
+  VqWarpBitmap(dst, src, _this->DstFrameNr, aFrameNr, left, top, 1, right, top,
+               1, right, bottom, 1, left, bottom, 1, aClip, aSrcRect, aColorTL,
+               aColorTR, aColorBR, aColorBL, aBlend, aFilter);
 }
 
 void GraphicsCanvas_CopyBitmap(GraphicsCanvas _this, XRect aClip,
                                ResourcesBitmap aBitmap, XInt32 aFrameNr,
-                               XRect aDstRect, XPoint aSrcPos,
-                               XColor aColorTL, XColor aColorTR,
-                               XColor aColorBR, XColor aColorBL,
-                               XBool aBlend) {
+                               XRect aDstRect, XPoint aSrcPos, XColor aColorTL,
+                               XColor aColorTR, XColor aColorBR,
+                               XColor aColorBL, XBool aBlend) {
   XBitmap* dst = Destination(_this);
   XBitmap* src = Source(aBitmap, aFrameNr);
-  if (!dst || !src)
-    return;
-  VqCopyBitmap(dst, src, _this->DstFrameNr, aFrameNr, aClip, aDstRect,
-               aSrcPos, aColorTL, aColorTR, aColorBR, aColorBL, aBlend);
+  if (!dst || !src) return;
+  VqCopyBitmap(dst, src, _this->DstFrameNr, aFrameNr, aClip, aDstRect, aSrcPos,
+               aColorTL, aColorTR, aColorBR, aColorBL, aBlend);
 }
 
 void GraphicsCanvas_FillRectangle(GraphicsCanvas _this, XRect aClip,
@@ -339,8 +313,7 @@ void GraphicsCanvas_FillRectangle(GraphicsCanvas _this, XRect aClip,
                                   XColor aColorTR, XColor aColorBR,
                                   XColor aColorBL, XBool aBlend) {
   XBitmap* dst = Destination(_this);
-  if (!dst)
-    return;
+  if (!dst) return;
   VqFillRectangle(dst, _this->DstFrameNr, aClip, aDstRect, aColorTL, aColorTR,
                   aColorBR, aColorBL, aBlend);
 }
@@ -353,8 +326,7 @@ void GraphicsCanvas_DrawThickLine(GraphicsCanvas _this, XRect aClip,
                                   XColor aColor1, XColor aColor2,
                                   XBool aBlend) {
   XBitmap* dst = Destination(_this);
-  if (!dst || (aDstPos1.X == aDstPos2.X && aDstPos1.Y == aDstPos2.Y))
-    return;
+  if (!dst || (aDstPos1.X == aDstPos2.X && aDstPos1.Y == aDstPos2.Y)) return;
   const XFloat x1 = (XFloat)aDstPos1.X, y1 = (XFloat)aDstPos1.Y;
   const XFloat x2 = (XFloat)aDstPos2.X, y2 = (XFloat)aDstPos2.Y;
   const XFloat dx = x2 - x1, dy = y2 - y1;
@@ -367,8 +339,7 @@ void GraphicsCanvas_DrawThickLine(GraphicsCanvas _this, XRect aClip,
   ResourcesBitmap stripe =
       VqLoadResourceOf(&ResourcesWhiteBitmapStripe, ResourcesBitmap);
   XBitmap* src = Source(stripe, 0);
-  if (!src)
-    return;
+  if (!src) return;
   const XFloat e = (XFloat)(aWidth1 < 1 ? 1 : aWidth1) * 0.5f;
   const XFloat f = (XFloat)(aWidth2 < 1 ? 1 : aWidth2) * 0.5f;
   const XFloat ux = dx / length, uy = dy / length;
@@ -380,12 +351,11 @@ void GraphicsCanvas_DrawThickLine(GraphicsCanvas _this, XRect aClip,
                aColor2, aColor1, aBlend, 0);
 }
 
-void GraphicsCanvas_DrawLine(GraphicsCanvas _this, XRect aClip,
-                             XPoint aDstPos1, XPoint aDstPos2, XColor aColor1,
-                             XColor aColor2, XBool aBlend) {
+void GraphicsCanvas_DrawLine(GraphicsCanvas _this, XRect aClip, XPoint aDstPos1,
+                             XPoint aDstPos2, XColor aColor1, XColor aColor2,
+                             XBool aBlend) {
   XBitmap* dst = Destination(_this);
-  if (!dst)
-    return;
+  if (!dst) return;
   VqDrawLine(dst, _this->DstFrameNr, aClip, aDstPos1, aDstPos2, aColor1,
              aColor2, aBlend);
 }

@@ -78,24 +78,20 @@ void GraphicsCanvas_DrawText(GraphicsCanvas _this, XRect aClip,
                              XInt32 aOffset, XInt32 aCount, XRect aDstRect,
                              XPoint aSrcPos, XInt32 aMinWidth,
                              ViewsOrientation aOrientation, XColor aColorTL,
-                             XColor aColorTR, XColor aColorBR,
-                             XColor aColorBL, XBool aBlend);
+                             XColor aColorTR, XColor aColorBR, XColor aColorBL,
+                             XBool aBlend);
 void GraphicsCanvas_DrawBitmapFrame(GraphicsCanvas _this, XRect aClip,
                                     ResourcesBitmap aBitmap, XInt32 aFrameNr,
                                     XRect aDstRect, GraphicsEdges aEdges,
                                     XColor aColorTL, XColor aColorTR,
                                     XColor aColorBR, XColor aColorBL,
                                     XBool aBlend);
-void GraphicsCanvas_StrokePath(GraphicsCanvas _this, XRect aClip,
-                               GraphicsPath aPath, XRect aDstRect,
-                               XBool aFlipY, XPoint aOffset, XFloat aWidth,
-                               GraphicsPathCap aStartCapStyle,
-                               GraphicsPathCap aEndCapStyle,
-                               GraphicsPathJoin aJoinStyle,
-                               XFloat aMiterLimit, XColor aColorTL,
-                               XColor aColorTR, XColor aColorBR,
-                               XColor aColorBL, XBool aBlend,
-                               XBool aAntialiased);
+void GraphicsCanvas_StrokePath(
+    GraphicsCanvas _this, XRect aClip, GraphicsPath aPath, XRect aDstRect,
+    XBool aFlipY, XPoint aOffset, XFloat aWidth, GraphicsPathCap aStartCapStyle,
+    GraphicsPathCap aEndCapStyle, GraphicsPathJoin aJoinStyle,
+    XFloat aMiterLimit, XColor aColorTL, XColor aColorTR, XColor aColorBR,
+    XColor aColorBL, XBool aBlend, XBool aAntialiased);
 void GraphicsCanvas_FillPath(GraphicsCanvas _this, XRect aClip,
                              GraphicsPath aPath, XRect aDstRect, XBool aFlipY,
                              XPoint aOffset, XColor aColorTL, XColor aColorTR,
@@ -112,15 +108,14 @@ void GraphicsCanvas_WarpBitmap(GraphicsCanvas _this, XRect aClip,
                                XBool aFilter);
 void GraphicsCanvas_ScaleBitmap(GraphicsCanvas _this, XRect aClip,
                                 ResourcesBitmap aBitmap, XInt32 aFrameNr,
-                                XRect aDstRect, XRect aSrcRect,
-                                XColor aColorTL, XColor aColorTR,
-                                XColor aColorBR, XColor aColorBL,
-                                XBool aBlend, XBool aFilter);
+                                XRect aDstRect, XRect aSrcRect, XColor aColorTL,
+                                XColor aColorTR, XColor aColorBR,
+                                XColor aColorBL, XBool aBlend, XBool aFilter);
 void GraphicsCanvas_CopyBitmap(GraphicsCanvas _this, XRect aClip,
                                ResourcesBitmap aBitmap, XInt32 aFrameNr,
-                               XRect aDstRect, XPoint aSrcPos,
-                               XColor aColorTL, XColor aColorTR,
-                               XColor aColorBR, XColor aColorBL, XBool aBlend);
+                               XRect aDstRect, XPoint aSrcPos, XColor aColorTL,
+                               XColor aColorTR, XColor aColorBR,
+                               XColor aColorBL, XBool aBlend);
 void GraphicsCanvas_FillRectangle(GraphicsCanvas _this, XRect aClip,
                                   XRect aDstRect, XColor aColorTL,
                                   XColor aColorTR, XColor aColorBR,
@@ -128,11 +123,10 @@ void GraphicsCanvas_FillRectangle(GraphicsCanvas _this, XRect aClip,
 void GraphicsCanvas_DrawThickLine(GraphicsCanvas _this, XRect aClip,
                                   XPoint aDstPos1, XPoint aDstPos2,
                                   XInt32 aWidth1, XInt32 aWidth2,
-                                  XColor aColor1, XColor aColor2,
-                                  XBool aBlend);
-void GraphicsCanvas_DrawLine(GraphicsCanvas _this, XRect aClip,
-                             XPoint aDstPos1, XPoint aDstPos2, XColor aColor1,
-                             XColor aColor2, XBool aBlend);
+                                  XColor aColor1, XColor aColor2, XBool aBlend);
+void GraphicsCanvas_DrawLine(GraphicsCanvas _this, XRect aClip, XPoint aDstPos1,
+                             XPoint aDstPos2, XColor aColor1, XColor aColor2,
+                             XBool aBlend);
 
 // Entries. None of these is overridden, so they call the bodies directly.
 inline GraphicsCanvas GraphicsCanvas__AttachBitmap(GraphicsCanvas _this,
@@ -144,40 +138,35 @@ inline GraphicsCanvas GraphicsCanvas__DetachBitmap(GraphicsCanvas _this) {
   return GraphicsCanvas_DetachBitmap(_this);
 }
 
-inline void GraphicsCanvas__DrawText(GraphicsCanvas _this, XRect aClip,
-                                     ResourcesFont aFont, XString aString,
-                                     XInt32 aOffset, XInt32 aCount,
-                                     XRect aDstRect, XPoint aSrcPos,
-                                     XInt32 aMinWidth,
-                                     ViewsOrientation aOrientation,
-                                     XColor aColorTL, XColor aColorTR,
-                                     XColor aColorBR, XColor aColorBL,
-                                     XBool aBlend) {
+inline void GraphicsCanvas__DrawText(
+    GraphicsCanvas _this, XRect aClip, ResourcesFont aFont, XString aString,
+    XInt32 aOffset, XInt32 aCount, XRect aDstRect, XPoint aSrcPos,
+    XInt32 aMinWidth, ViewsOrientation aOrientation, XColor aColorTL,
+    XColor aColorTR, XColor aColorBR, XColor aColorBL, XBool aBlend) {
   GraphicsCanvas_DrawText(_this, aClip, aFont, aString, aOffset, aCount,
-                          aDstRect, aSrcPos, aMinWidth, aOrientation,
-                          aColorTL, aColorTR, aColorBR, aColorBL, aBlend);
+                          aDstRect, aSrcPos, aMinWidth, aOrientation, aColorTL,
+                          aColorTR, aColorBR, aColorBL, aBlend);
 }
 
 inline void GraphicsCanvas__DrawBitmapFrame(
-    GraphicsCanvas _this, XRect aClip, ResourcesBitmap aBitmap,
-    XInt32 aFrameNr, XRect aDstRect, GraphicsEdges aEdges, XColor aColorTL,
-    XColor aColorTR, XColor aColorBR, XColor aColorBL, XBool aBlend) {
+    GraphicsCanvas _this, XRect aClip, ResourcesBitmap aBitmap, XInt32 aFrameNr,
+    XRect aDstRect, GraphicsEdges aEdges, XColor aColorTL, XColor aColorTR,
+    XColor aColorBR, XColor aColorBL, XBool aBlend) {
   GraphicsCanvas_DrawBitmapFrame(_this, aClip, aBitmap, aFrameNr, aDstRect,
-                                 aEdges, aColorTL, aColorTR, aColorBR,
-                                 aColorBL, aBlend);
+                                 aEdges, aColorTL, aColorTR, aColorBR, aColorBL,
+                                 aBlend);
 }
 
 inline void GraphicsCanvas__StrokePath(
     GraphicsCanvas _this, XRect aClip, GraphicsPath aPath, XRect aDstRect,
-    XBool aFlipY, XPoint aOffset, XFloat aWidth,
-    GraphicsPathCap aStartCapStyle, GraphicsPathCap aEndCapStyle,
-    GraphicsPathJoin aJoinStyle, XFloat aMiterLimit, XColor aColorTL,
-    XColor aColorTR, XColor aColorBR, XColor aColorBL, XBool aBlend,
-    XBool aAntialiased) {
+    XBool aFlipY, XPoint aOffset, XFloat aWidth, GraphicsPathCap aStartCapStyle,
+    GraphicsPathCap aEndCapStyle, GraphicsPathJoin aJoinStyle,
+    XFloat aMiterLimit, XColor aColorTL, XColor aColorTR, XColor aColorBR,
+    XColor aColorBL, XBool aBlend, XBool aAntialiased) {
   GraphicsCanvas_StrokePath(_this, aClip, aPath, aDstRect, aFlipY, aOffset,
                             aWidth, aStartCapStyle, aEndCapStyle, aJoinStyle,
-                            aMiterLimit, aColorTL, aColorTR, aColorBR,
-                            aColorBL, aBlend, aAntialiased);
+                            aMiterLimit, aColorTL, aColorTR, aColorBR, aColorBL,
+                            aBlend, aAntialiased);
 }
 
 inline void GraphicsCanvas__FillPath(GraphicsCanvas _this, XRect aClip,
@@ -193,39 +182,35 @@ inline void GraphicsCanvas__FillPath(GraphicsCanvas _this, XRect aClip,
 }
 
 inline void GraphicsCanvas__WarpBitmap(
-    GraphicsCanvas _this, XRect aClip, ResourcesBitmap aBitmap,
-    XInt32 aFrameNr, XFloat aDstX1, XFloat aDstY1, XFloat aDstW1,
-    XFloat aDstX2, XFloat aDstY2, XFloat aDstW2, XFloat aDstX3, XFloat aDstY3,
-    XFloat aDstW3, XFloat aDstX4, XFloat aDstY4, XFloat aDstW4,
-    XRect aSrcRect, XColor aColor1, XColor aColor2, XColor aColor3,
-    XColor aColor4, XBool aBlend, XBool aFilter) {
+    GraphicsCanvas _this, XRect aClip, ResourcesBitmap aBitmap, XInt32 aFrameNr,
+    XFloat aDstX1, XFloat aDstY1, XFloat aDstW1, XFloat aDstX2, XFloat aDstY2,
+    XFloat aDstW2, XFloat aDstX3, XFloat aDstY3, XFloat aDstW3, XFloat aDstX4,
+    XFloat aDstY4, XFloat aDstW4, XRect aSrcRect, XColor aColor1,
+    XColor aColor2, XColor aColor3, XColor aColor4, XBool aBlend,
+    XBool aFilter) {
   GraphicsCanvas_WarpBitmap(_this, aClip, aBitmap, aFrameNr, aDstX1, aDstY1,
                             aDstW1, aDstX2, aDstY2, aDstW2, aDstX3, aDstY3,
                             aDstW3, aDstX4, aDstY4, aDstW4, aSrcRect, aColor1,
                             aColor2, aColor3, aColor4, aBlend, aFilter);
 }
 
-inline void GraphicsCanvas__ScaleBitmap(GraphicsCanvas _this, XRect aClip,
-                                        ResourcesBitmap aBitmap,
-                                        XInt32 aFrameNr, XRect aDstRect,
-                                        XRect aSrcRect, XColor aColorTL,
-                                        XColor aColorTR, XColor aColorBR,
-                                        XColor aColorBL, XBool aBlend,
-                                        XBool aFilter) {
+inline void GraphicsCanvas__ScaleBitmap(
+    GraphicsCanvas _this, XRect aClip, ResourcesBitmap aBitmap, XInt32 aFrameNr,
+    XRect aDstRect, XRect aSrcRect, XColor aColorTL, XColor aColorTR,
+    XColor aColorBR, XColor aColorBL, XBool aBlend, XBool aFilter) {
   GraphicsCanvas_ScaleBitmap(_this, aClip, aBitmap, aFrameNr, aDstRect,
                              aSrcRect, aColorTL, aColorTR, aColorBR, aColorBL,
                              aBlend, aFilter);
 }
 
 inline void GraphicsCanvas__CopyBitmap(GraphicsCanvas _this, XRect aClip,
-                                       ResourcesBitmap aBitmap,
-                                       XInt32 aFrameNr, XRect aDstRect,
-                                       XPoint aSrcPos, XColor aColorTL,
-                                       XColor aColorTR, XColor aColorBR,
-                                       XColor aColorBL, XBool aBlend) {
-  GraphicsCanvas_CopyBitmap(_this, aClip, aBitmap, aFrameNr, aDstRect,
-                            aSrcPos, aColorTL, aColorTR, aColorBR, aColorBL,
-                            aBlend);
+                                       ResourcesBitmap aBitmap, XInt32 aFrameNr,
+                                       XRect aDstRect, XPoint aSrcPos,
+                                       XColor aColorTL, XColor aColorTR,
+                                       XColor aColorBR, XColor aColorBL,
+                                       XBool aBlend) {
+  GraphicsCanvas_CopyBitmap(_this, aClip, aBitmap, aFrameNr, aDstRect, aSrcPos,
+                            aColorTL, aColorTR, aColorBR, aColorBL, aBlend);
 }
 
 inline void GraphicsCanvas__FillRectangle(GraphicsCanvas _this, XRect aClip,

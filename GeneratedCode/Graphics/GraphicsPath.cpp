@@ -31,8 +31,7 @@ void GraphicsPath__Done(GraphicsPath _this) {
 
 XBool GraphicsPath_SetMaxNoOfSubPaths(GraphicsPath _this,
                                       XInt32 aMaxNoOfSubPaths) {
-  if (aMaxNoOfSubPaths < 1)
-    aMaxNoOfSubPaths = 1;
+  if (aMaxNoOfSubPaths < 1) aMaxNoOfSubPaths = 1;
   if (_this->path &&
       VqGetMaxNoOfSubPaths(EnginePath(_this)) == aMaxNoOfSubPaths)
     return 1;
@@ -67,8 +66,8 @@ XInt32 GraphicsPath_AddBezier3(GraphicsPath _this, XInt32 aSubPathNo,
                                XFloat aCP2Y, XFloat aX, XFloat aY,
                                XInt32 aNoOfEdges) {
   PostUpdate(_this);
-  return VqAddSubPathBezier3(EnginePath(_this), aSubPathNo, aCP1X, aCP1Y,
-                             aCP2X, aCP2Y, aX, aY, aNoOfEdges);
+  return VqAddSubPathBezier3(EnginePath(_this), aSubPathNo, aCP1X, aCP1Y, aCP2X,
+                             aCP2Y, aX, aY, aNoOfEdges);
 }
 
 XInt32 GraphicsPath_AddArc(GraphicsPath _this, XInt32 aSubPathNo,
@@ -93,7 +92,5 @@ void GraphicsPath_onUpdate(GraphicsPath _this, XObject) {
 const XDescriptor<_vmt_GraphicsPath> __vmt_GraphicsPath = {
     VqClassHead<_obj_GraphicsPath, _obj_XObject>("Graphics::Path",
                                                  &__vmt_XObject),
-    VqProc<GraphicsPath__Init>,
-    VqProc<GraphicsPath__ReInit>,
-    VqProc<GraphicsPath__Done>,
-    0};
+    VqProc<GraphicsPath__Init>, VqProc<GraphicsPath__ReInit>,
+    VqProc<GraphicsPath__Done>, 0};

@@ -68,11 +68,11 @@ inline XInt32 GraphicsPath__AddLine(GraphicsPath _this, XInt32 aSubPathNo,
 }
 
 inline XInt32 GraphicsPath__AddBezier3(GraphicsPath _this, XInt32 aSubPathNo,
-                                       XFloat aCP1X, XFloat aCP1Y,
-                                       XFloat aCP2X, XFloat aCP2Y, XFloat aX,
-                                       XFloat aY, XInt32 aNoOfEdges) {
-  return GraphicsPath_AddBezier3(_this, aSubPathNo, aCP1X, aCP1Y, aCP2X,
-                                 aCP2Y, aX, aY, aNoOfEdges);
+                                       XFloat aCP1X, XFloat aCP1Y, XFloat aCP2X,
+                                       XFloat aCP2Y, XFloat aX, XFloat aY,
+                                       XInt32 aNoOfEdges) {
+  return GraphicsPath_AddBezier3(_this, aSubPathNo, aCP1X, aCP1Y, aCP2X, aCP2Y,
+                                 aX, aY, aNoOfEdges);
 }
 
 inline XInt32 GraphicsPath__AddArc(GraphicsPath _this, XInt32 aSubPathNo,

@@ -17,13 +17,12 @@ struct ConstantString {
   XString String() const { return const_cast<XString>(Chars + 1); }
 };
 
-static constexpr ConstantString FrameSizeReadOnly(
-    u"The property 'FrameSize' is READ ONLY.");
+static constexpr ConstantString
+    FrameSizeReadOnly(u"The property 'FrameSize' is READ ONLY.");
 
 static void Load(ResourcesBitmap _this, const XBmpRes* aResource) {
   XBitmap* bitmap = VqLoadBitmap(aResource);
-  if (!bitmap)
-    return;
+  if (!bitmap) return;
   _this->bitmap = reinterpret_cast<XHandle>(bitmap);
   _this->FrameSize = bitmap->FrameSize;
   _this->FrameDelay = bitmap->FrameDelay;
@@ -36,8 +35,7 @@ void ResourcesBitmap__Init(ResourcesBitmap _this, XObject aLink, XHandle aArg) {
   _this->GCT = &__vmt_ResourcesBitmap;
   _this->VMT = &__vmt_ResourcesBitmap;
   _this->NoOfFrames = 1;
-  if (aArg)
-    Load(_this, reinterpret_cast<const XBmpRes*>(aArg));
+  if (aArg) Load(_this, reinterpret_cast<const XBmpRes*>(aArg));
 }
 
 void ResourcesBitmap__ReInit(ResourcesBitmap _this) {
@@ -45,8 +43,7 @@ void ResourcesBitmap__ReInit(ResourcesBitmap _this) {
 }
 
 void ResourcesBitmap__Done(ResourcesBitmap _this) {
-  if (_this->bitmap)
-    VqFreeBitmap(reinterpret_cast<XBitmap*>(_this->bitmap));
+  if (_this->bitmap) VqFreeBitmap(reinterpret_cast<XBitmap*>(_this->bitmap));
   _this->bitmap = 0;
   _this->FrameDelay = 0;
   _this->NoOfFrames = 1;

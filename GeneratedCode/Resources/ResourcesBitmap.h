@@ -14,12 +14,12 @@ struct _obj_ResourcesBitmap : _obj_CoreResource {
   XSection _Embedded;
   XSection _Strings;
   XSection _Others;
-  XHandle bitmap;     // the engine XBitmap, or 0
-  XInt32 FrameDelay;  // ms between animation frames
-  XInt32 NoOfFrames;  // frames as the users see them
+  XHandle bitmap;    // the engine XBitmap, or 0
+  XInt32 FrameDelay; // ms between animation frames
+  XInt32 NoOfFrames; // frames as the users see them
   XPoint FrameSize;
-  XBool Animated;     // more than one frame and a positive delay
-  XBool Mutable;      // the contents change at run time
+  XBool Animated; // more than one frame and a positive delay
+  XBool Mutable;  // the contents change at run time
 };
 
 struct _vmt_ResourcesBitmap : _vmt_CoreResource {

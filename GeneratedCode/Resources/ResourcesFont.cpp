@@ -10,10 +10,8 @@ static XFont* EngineFont(ResourcesFont _this) {
 
 // The text from aOffset on, or null when the offset lies at or past its end.
 static XString TextFrom(XString aString, XInt32 aOffset) {
-  if (aOffset < 0)
-    aOffset = 0;
-  if (aOffset > 0 && aOffset >= VqGetStringLength(aString))
-    return nullptr;
+  if (aOffset < 0) aOffset = 0;
+  if (aOffset > 0 && aOffset >= VqGetStringLength(aString)) return nullptr;
   return aString + aOffset;
 }
 
@@ -21,11 +19,9 @@ void ResourcesFont__Init(ResourcesFont _this, XObject aLink, XHandle aArg) {
   CoreResource__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_ResourcesFont;
   _this->VMT = &__vmt_ResourcesFont;
-  if (!aArg)
-    return;
+  if (!aArg) return;
   XFont* font = VqLoadFont(reinterpret_cast<const XFntRes*>(aArg));
-  if (!font)
-    return;
+  if (!font) return;
   _this->font = reinterpret_cast<XHandle>(font);
   _this->Ascent = font->Ascent;
   _this->Descent = font->Descent;
@@ -37,8 +33,7 @@ void ResourcesFont__ReInit(ResourcesFont _this) {
 }
 
 void ResourcesFont__Done(ResourcesFont _this) {
-  if (_this->font)
-    VqFreeFont(EngineFont(_this));
+  if (_this->font) VqFreeFont(EngineFont(_this));
   _this->font = 0;
   _this->Ascent = 0;
   _this->Descent = 0;
@@ -49,8 +44,7 @@ void ResourcesFont__Done(ResourcesFont _this) {
 
 XInt32 ResourcesFont_GetTextAdvance(ResourcesFont _this, XString aString,
                                     XInt32 aOffset, XInt32 aCount) {
-  if (!_this->font)
-    return 0;
+  if (!_this->font) return 0;
   XString text = TextFrom(aString, aOffset);
   return text ? VqGetTextAdvance(EngineFont(_this), text, aCount) : 0;
 }
@@ -58,22 +52,20 @@ XInt32 ResourcesFont_GetTextAdvance(ResourcesFont _this, XString aString,
 XString ResourcesFont_ParseFlowString(ResourcesFont _this, XString aString,
                                       XInt32 aOffset, XInt32 aWidth,
                                       XInt32 aMaxNoOfRows, XHandle aBidi) {
-  if (!_this->font || !TextFrom(aString, aOffset))
-    return nullptr;
+  if (!_this->font || !TextFrom(aString, aOffset)) return nullptr;
   // The engine takes a whole string (it checks the header before the
   // characters), so text from an offset on is a string of its own.
   XString text = aString;
   if (aOffset > 0)
-    text = VqStringMiddle(aString, aOffset,
-                          VqGetStringLength(aString) - aOffset);
+    text =
+        VqStringMiddle(aString, aOffset, VqGetStringLength(aString) - aOffset);
   return VqParseFlowString(EngineFont(_this), text, aWidth, aMaxNoOfRows,
                            reinterpret_cast<XBidiContext*>(aBidi));
 }
 
 XInt32 ResourcesFont_GetFlowTextAdvance(ResourcesFont _this,
                                         XString aFlowString) {
-  return _this->font ? VqGetFlowTextAdvance(EngineFont(_this), aFlowString)
-                     : 0;
+  return _this->font ? VqGetFlowTextAdvance(EngineFont(_this), aFlowString) : 0;
 }
 
 XInt32 ResourcesFont_OnGetAscent(ResourcesFont _this) {
@@ -91,7 +83,5 @@ XInt32 ResourcesFont_OnGetLeading(ResourcesFont _this) {
 const XDescriptor<_vmt_ResourcesFont> __vmt_ResourcesFont = {
     VqClassHead<_obj_ResourcesFont, _obj_CoreResource>("Resources::Font",
                                                        &__vmt_CoreResource),
-    VqProc<ResourcesFont__Init>,
-    VqProc<ResourcesFont__ReInit>,
-    VqProc<ResourcesFont__Done>,
-    0};
+    VqProc<ResourcesFont__Init>, VqProc<ResourcesFont__ReInit>,
+    VqProc<ResourcesFont__Done>, 0};

@@ -156,21 +156,20 @@ TEST_F(CanvasDraw, ScaledAndWarpedBitmapsAreTheEnginesWarps) {
   ExpectSame(
       [&] {
         GraphicsCanvas__ScaleBitmap(canvas, All, icons, 1, {{5, 8}, {105, 70}},
-                                    {{2, 2}, {34, 30}}, Red, Green, Blue,
-                                    White, 1, 1);
+                                    {{2, 2}, {34, 30}}, Red, Green, Blue, White,
+                                    1, 1);
       },
       [&](XBitmap* aDst) {
         VqWarpBitmap(aDst, Engine(icons), 0, 1, 5, 8, 1, 105, 8, 1, 105, 70, 1,
-                     5, 70, 1, All, {{2, 2}, {34, 30}}, Red, Green, Blue,
-                     White, 1, 1);
+                     5, 70, 1, All, {{2, 2}, {34, 30}}, Red, Green, Blue, White,
+                     1, 1);
       },
       "ScaleBitmap");
   ExpectSame(
       [&] {
-        GraphicsCanvas__WarpBitmap(canvas, All, picture, 0, 10, 5, 1, 100, 15,
-                                   0.8f, 90, 75, 1.2f, 3, 60, 1,
-                                   {{0, 0}, {32, 24}}, Red, White, Blue, Green,
-                                   1, 0);
+        GraphicsCanvas__WarpBitmap(
+            canvas, All, picture, 0, 10, 5, 1, 100, 15, 0.8f, 90, 75, 1.2f, 3,
+            60, 1, {{0, 0}, {32, 24}}, Red, White, Blue, Green, 1, 0);
       },
       [&](XBitmap* aDst) {
         VqWarpBitmap(aDst, Engine(picture), 0, 0, 10, 5, 1, 100, 15, 0.8f, 90,
@@ -247,8 +246,7 @@ TEST_F(CanvasDraw, PathsAreFilledWithTheRuleAndStrokedWithTheEngineStyle) {
     ExpectSame(
         [&] {
           GraphicsCanvas__FillPath(canvas, All, path, {{2, 3}, {W, H}}, 0,
-                                   {1, 2}, Red, Green, Blue, White, 1, 1,
-                                   rule);
+                                   {1, 2}, Red, Green, Blue, White, 1, 1, rule);
         },
         [&](XBitmap* aDst) {
           VqFillPath(aDst, EnginePath(), 0, All, {{2, 3}, {W, H}}, 0, {1, 2},
@@ -267,8 +265,7 @@ TEST_F(CanvasDraw, PathsAreFilledWithTheRuleAndStrokedWithTheEngineStyle) {
        0x20000 + 0x100 + 1},
       {GraphicsPathCapTriangle, GraphicsPathCapTriangle, GraphicsPathJoinMiter,
        0x10000 + 0x200 + 2},
-      {GraphicsPathCapFlat, GraphicsPathCapRound, GraphicsPathJoinBevel,
-       0x300},
+      {GraphicsPathCapFlat, GraphicsPathCapRound, GraphicsPathJoinBevel, 0x300},
   };
   // An open path, so that the caps show.
   GraphicsPath open = VqNewObject(GraphicsPath, 0);
@@ -332,8 +329,8 @@ TEST_F(CanvasDraw, MissingOrOutOfRangeArgumentsDrawNothing) {
        }},
       {"a frame with no edges",
        [&] {
-         GraphicsCanvas__DrawBitmapFrame(canvas, All, icons, 0, All, 0, c, c,
-                                         c, c, 1);
+         GraphicsCanvas__DrawBitmapFrame(canvas, All, icons, 0, All, 0, c, c, c,
+                                         c, 1);
        }},
       {"a frame past the last",
        [&] {
@@ -352,8 +349,8 @@ TEST_F(CanvasDraw, MissingOrOutOfRangeArgumentsDrawNothing) {
        }},
       {"a copy of an empty bitmap object",
        [&] {
-         GraphicsCanvas__CopyBitmap(canvas, All, noBitmap, 0, All, {0, 0}, c,
-                                    c, c, c, 1);
+         GraphicsCanvas__CopyBitmap(canvas, All, noBitmap, 0, All, {0, 0}, c, c,
+                                    c, c, 1);
        }},
       {"a copy without a bitmap object",
        [&] {
@@ -367,14 +364,13 @@ TEST_F(CanvasDraw, MissingOrOutOfRangeArgumentsDrawNothing) {
        }},
       {"a warp of an empty bitmap object",
        [&] {
-         GraphicsCanvas__WarpBitmap(canvas, All, noBitmap, 0, 0, 0, 1, 50, 0,
-                                    1, 50, 50, 1, 0, 50, 1, All, c, c, c, c, 1,
-                                    0);
+         GraphicsCanvas__WarpBitmap(canvas, All, noBitmap, 0, 0, 0, 1, 50, 0, 1,
+                                    50, 50, 1, 0, 50, 1, All, c, c, c, c, 1, 0);
        }},
       {"a fill without a path object",
        [&] {
-         GraphicsCanvas__FillPath(canvas, All, nullptr, All, 0, {0, 0}, c, c,
-                                  c, c, 1, 1, 0);
+         GraphicsCanvas__FillPath(canvas, All, nullptr, All, 0, {0, 0}, c, c, c,
+                                  c, 1, 1, 0);
        }},
       {"a fill of a path object without a path",
        [&] {
@@ -414,15 +410,15 @@ TEST_F(CanvasDraw, TooLargeRequestsAreTracedAndSkipped) {
       {"a scale 5000 wide",
        [&] {
          GraphicsCanvas__ScaleBitmap(canvas, All, icons, 0,
-                                     {{-2000, 0}, {3000, 50}}, {{0, 0}, {36, 36}},
-                                     c, c, c, c, 1, 0);
+                                     {{-2000, 0}, {3000, 50}},
+                                     {{0, 0}, {36, 36}}, c, c, c, c, 1, 0);
        },
        "ScaleBitmap"},
       {"a scale -5000 high",
        [&] {
          GraphicsCanvas__ScaleBitmap(canvas, All, icons, 0,
-                                     {{0, 3000}, {50, -2000}}, {{0, 0}, {36, 36}},
-                                     c, c, c, c, 1, 0);
+                                     {{0, 3000}, {50, -2000}},
+                                     {{0, 0}, {36, 36}}, c, c, c, c, 1, 0);
        },
        "ScaleBitmap"},
       {"a scale 4096 wide",
@@ -434,9 +430,9 @@ TEST_F(CanvasDraw, TooLargeRequestsAreTracedAndSkipped) {
        nullptr},
       {"a warp whose first corner lies 5000 to the right",
        [&] {
-         GraphicsCanvas__WarpBitmap(canvas, All, icons, 0, 5010, 0, 1, 60, 0,
-                                    1, 60, 60, 1, 10, 60, 1, {{0, 0}, {36, 36}},
-                                    c, c, c, c, 1, 0);
+         GraphicsCanvas__WarpBitmap(canvas, All, icons, 0, 5010, 0, 1, 60, 0, 1,
+                                    60, 60, 1, 10, 60, 1, {{0, 0}, {36, 36}}, c,
+                                    c, c, c, 1, 0);
        },
        "WarpBitmap"},
       {"a warp 5000 high",
@@ -448,21 +444,21 @@ TEST_F(CanvasDraw, TooLargeRequestsAreTracedAndSkipped) {
        "WarpBitmap"},
       {"a warp 4096 wide",
        [&] {
-         GraphicsCanvas__WarpBitmap(canvas, All, picture, 0, -4000, 0, 1, 96,
-                                    0, 1, 96, 60, 1, -4000, 60, 1,
+         GraphicsCanvas__WarpBitmap(canvas, All, picture, 0, -4000, 0, 1, 96, 0,
+                                    1, 96, 60, 1, -4000, 60, 1,
                                     {{0, 0}, {32, 24}}, c, c, c, c, 1, 0);
        },
        nullptr},
       {"a thick line 5000 wide",
        [&] {
-         GraphicsCanvas__DrawThickLine(canvas, All, {10, 10}, {60, 60}, 5000,
-                                       2, c, c, 1);
+         GraphicsCanvas__DrawThickLine(canvas, All, {10, 10}, {60, 60}, 5000, 2,
+                                       c, c, 1);
        },
        "DrawThickLine"},
       {"a thick line ending 5000 wide",
        [&] {
-         GraphicsCanvas__DrawThickLine(canvas, All, {10, 10}, {60, 60}, 2,
-                                       5000, c, c, 1);
+         GraphicsCanvas__DrawThickLine(canvas, All, {10, 10}, {60, 60}, 2, 5000,
+                                       c, c, 1);
        },
        "DrawThickLine"},
       {"a thick line 5000 long",
@@ -564,8 +560,8 @@ TEST_F(CanvasDraw, AllDrawingGoesToTheDestinationFrame) {
   GraphicsCanvas__AttachBitmap(two, (XHandle)frames);
   two->DstFrameNr = 1;
   const XRect clip = {{0, 0}, {20, 10}};
-  GraphicsCanvas__FillRectangle(two, clip, {{2, 2}, {8, 8}}, Red, Red, Red,
-                                Red, 0);
+  GraphicsCanvas__FillRectangle(two, clip, {{2, 2}, {8, 8}}, Red, Red, Red, Red,
+                                0);
   GraphicsCanvas__DrawLine(two, clip, {0, 9}, {19, 9}, Red, Red, 0);
   VqFillRectangle(single, 0, clip, {{2, 2}, {8, 8}}, Red, Red, Red, Red, 0);
   VqDrawLine(single, 0, clip, {0, 9}, {19, 9}, Red, Red, 0);

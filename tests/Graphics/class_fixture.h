@@ -54,8 +54,7 @@ protected:
     XBitmap* bitmap =
         VqCreateBitmap(VQ_PIXEL_FORMAT_NATIVE, {aWidth, aHeight}, 0, aFrames);
     EXPECT_NE(bitmap, nullptr);
-    if (!bitmap)
-      return nullptr;
+    if (!bitmap) return nullptr;
     bitmaps.push_back(bitmap);
     for (int frame = 0; frame < aFrames; frame++)
       VqFillRectangle(bitmap, frame, {{0, 0}, {aWidth, aHeight}},
@@ -73,15 +72,13 @@ protected:
     XBitmapLockRecord* lock =
         VqLockBitmap(aBitmap, aFrame, {{0, 0}, {w, h}}, 1, 0);
     EXPECT_NE(lock, nullptr);
-    if (!lock)
-      return image;
+    if (!lock) return image;
     for (int y = 0; y < h; y++)
       for (int x = 0; x < w; x++) {
         const XUInt8* at = static_cast<const XUInt8*>(lock->Pixel1) +
                            y * lock->Pitch1Y + x * lock->Pitch1X;
-        image[y * w + x] = lock->Pitch1X == 4
-                               ? *reinterpret_cast<const XUInt32*>(at)
-                               : *at;
+        image[y * w + x] =
+            lock->Pitch1X == 4 ? *reinterpret_cast<const XUInt32*>(at) : *at;
       }
     VqUnlockBitmap(lock);
     return image;
@@ -90,14 +87,12 @@ protected:
   // The first pixel where two images differ, or "" when they agree.
   static std::string Diff(const Image& aActual, const Image& aExpected,
                           int aWidth) {
-    if (aActual.size() != aExpected.size())
-      return "sizes differ";
+    if (aActual.size() != aExpected.size()) return "sizes differ";
     for (size_t i = 0; i < aActual.size(); i++)
       if (aActual[i] != aExpected[i])
         return "pixel (" + std::to_string(i % aWidth) + ", " +
-               std::to_string(i / aWidth) + "): " +
-               std::to_string(aActual[i]) + " instead of " +
-               std::to_string(aExpected[i]);
+               std::to_string(i / aWidth) + "): " + std::to_string(aActual[i]) +
+               " instead of " + std::to_string(aExpected[i]);
     return "";
   }
 
@@ -132,7 +127,9 @@ typedef _obj_SlotProbe* SlotProbe;
 typedef _vmt_XObject _vmt_SlotProbe;
 
 inline void SlotProbe__Init(SlotProbe _this, XObject aLink, XHandle aArg);
-inline void SlotProbe__ReInit(SlotProbe _this) { XObject__ReInit(_this); }
+inline void SlotProbe__ReInit(SlotProbe _this) {
+  XObject__ReInit(_this);
+}
 inline void SlotProbe__Done(SlotProbe _this) {
   _this->VMT = &__vmt_XObject;
   XObject__Done(_this);
@@ -141,8 +138,8 @@ inline void SlotProbe__Done(SlotProbe _this) {
 inline const XDescriptor<_vmt_SlotProbe> __vmt_SlotProbe = {
     VqClassHead<_obj_SlotProbe, _obj_XObject>("Test::SlotProbe",
                                               &__vmt_XObject),
-    VqProc<SlotProbe__Init>, VqProc<SlotProbe__ReInit>,
-    VqProc<SlotProbe__Done>, 0};
+    VqProc<SlotProbe__Init>, VqProc<SlotProbe__ReInit>, VqProc<SlotProbe__Done>,
+    0};
 
 inline void SlotProbe__Init(SlotProbe _this, XObject aLink, XHandle aArg) {
   XObject__Init(_this, aLink, aArg);

@@ -52,7 +52,7 @@ TEST_F(PathObject, SetMaxNoOfSubPathsMakesAPathOnlyWhenTheCountChanges) {
     XInt32 Asked, Made;
     bool New; // a new engine path and a notification
   };
-  const Case cases[] = {{3, 3, true}, {3, 3, false}, {0, 1, true},
+  const Case cases[] = {{3, 3, true},   {3, 3, false}, {0, 1, true},
                         {-4, 1, false}, {1, 1, false}, {2, 2, true}};
   XPath* previous = nullptr;
   for (const Case& c : cases) {

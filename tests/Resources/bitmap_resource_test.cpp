@@ -113,8 +113,9 @@ struct Variation {
   Variation(XInt32 aNoOfFrames, XInt32 aDelay)
       : Frames{ResourcesWhiteBitmapStripeRes.Frames[0],
                ResourcesWhiteBitmapStripeRes.Frames[0]},
-        Record(ResourcesWhiteBitmapStripeRes), Entry{0, &Record},
-        Resource{&Entry, 1, nullptr} {
+        Record(ResourcesWhiteBitmapStripeRes), Entry{0, &Record}, Resource{
+                                                                      &Entry, 1,
+                                                                      nullptr} {
     Record.NoOfFrames = aNoOfFrames;
     Record.FrameDelay = aDelay;
     Record.Frames = Frames;

@@ -78,8 +78,8 @@ TEST_F(FontResource, FlowStringsAreTheEnginesFromTheOffset) {
   XString text = VqNewStringAnsi("10 20 30 40 50 60");
   const XInt32 width = VqGetTextAdvance(engineFont, text, 5);
   for (XInt32 offset : {-1, 0, 3, 9}) {
-    XString flow = ResourcesFont__ParseFlowString(font, text, offset, width,
-                                                  -1, 0);
+    XString flow =
+        ResourcesFont__ParseFlowString(font, text, offset, width, -1, 0);
     XString expected = VqParseFlowString(
         engineFont, VqStringMiddle(text, offset < 0 ? 0 : offset, 100), width,
         -1, nullptr);
