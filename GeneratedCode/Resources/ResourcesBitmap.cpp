@@ -1,23 +1,11 @@
 #include "ResourcesBitmap.h"
 
+#include "CoreTypes.h"
 #include "vqdebug.h"
 #include "vqgfx.h"
 #include "vqstring.h"
 
-// "The property 'FrameSize' is READ ONLY." as a constant string: the
-// shared header, the characters and the terminating 0.
-template <size_t N>
-struct ConstantString {
-  XChar Chars[N + 1];
-  constexpr ConstantString(const char16_t (&aText)[N]) : Chars{} {
-    Chars[0] = VQ_STRING_SHARED;
-    for (size_t i = 0; i < N; i++)
-      Chars[i + 1] = aText[i];
-  }
-  XString String() const { return const_cast<XString>(Chars + 1); }
-};
-
-static constexpr ConstantString
+static constexpr XConstantString
     FrameSizeReadOnly(u"The property 'FrameSize' is READ ONLY.");
 
 static void Load(ResourcesBitmap _this, const XBmpRes* aResource) {
