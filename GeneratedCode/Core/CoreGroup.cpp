@@ -364,6 +364,17 @@ static bool IsEmbeddedAndVisible(CoreView aView) {
   return (aView->viewState & both) == both;
 }
 
+// The Embedded views above an outline, up to the next one, are drawn
+// clipped to it. When an outline comes, goes or moves in the list, those
+// views change outline where they stand: their extents are invalidated so
+// that neither the old outline's area nor the new one keeps stale pixels.
+static void InvalidateOutlineRun(CoreGroup _this, CoreView aOutline) {
+  for (CoreView view = aOutline->next;
+       view && !(view->viewState & CoreViewStateIsOutline); view = view->next)
+    if (IsEmbeddedAndVisible(view))
+      CoreGroup__InvalidateArea(_this, CoreView__GetExtent(view));
+}
+
 void CoreGroup_Add(CoreGroup _this, CoreView aView, XInt32 aOrder) {
   if (!aView) VqThrow(NoViewToAdd.String());
   if (aView->Owner) VqThrow(ViewAlreadyInGroup.String());
@@ -384,6 +395,8 @@ void CoreGroup_Add(CoreGroup _this, CoreView aView, XInt32 aOrder) {
   if (IsEmbeddedAndVisible(aView) ||
       (aView->viewState & CoreViewStateIsOutline))
     CoreView_requestLayout(aView);
+  if (aView->viewState & CoreViewStateIsOutline)
+    InvalidateOutlineRun(_this, aView);
 }
 
 // Taking a view out of an outline's run, or an outline out of the list,
@@ -404,6 +417,8 @@ void CoreGroup_Remove(CoreGroup _this, CoreView aView) {
   if (aView->Owner != _this) VqThrow(NotInThisGroup.String());
 
   RequestBelow(_this, aView);
+  if (aView->viewState & CoreViewStateIsOutline)
+    InvalidateOutlineRun(_this, aView);
   aView->layoutContext = nullptr;
   if (_this->Focus == aView)
     CoreGroup__OnSetFocus(
@@ -429,14 +444,17 @@ void CoreGroup_RestackTop(CoreGroup _this, CoreView aView) {
       aView->prev->viewState |= CoreViewStateRequestLayout;
     CoreView_requestLayout(aView);
   }
-  if (aView->viewState & CoreViewStateIsOutline) {
+  bool outline = aView->viewState & CoreViewStateIsOutline;
+  if (outline) {
     if (aView->prev) aView->prev->viewState |= CoreViewStateRequestLayout;
     CoreGroup_requestLayout(_this);
+    InvalidateOutlineRun(_this, aView);
   }
   Unlink(_this, aView);
   LinkAbove(_this, aView, v);
   if (aView->viewState & CoreViewStateVisible)
     CoreGroup__InvalidateArea(_this, CoreView__GetExtent(aView));
+  if (outline) InvalidateOutlineRun(_this, aView);
 }
 
 static bool Accepts(CoreView aView, XSet aFilter) {

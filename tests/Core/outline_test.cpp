@@ -183,6 +183,36 @@ TEST_F(OutlineTest, ViewsAboveTheNextOutlineBelongToThatOne) {
   EXPECT_EQ(second[1]->layoutContext->outline, top->last->prev->prev);
 }
 
+// A view that changes outline where it stands is redrawn there: its old
+// outline's area would otherwise keep it, or the new one miss it.
+TEST_F(OutlineTest, ViewsThatChangeOutlineAreInvalidated) {
+  CoreOutline lower = NewOutline(Rect(0, 0, 100, 100), CoreFormationNone);
+  std::vector<TestView> views = Embed({{20, 20}});
+  CoreRectView__OnSetBounds(views[0], Rect(10, 10, 30, 30));
+  Settle();
+  const XRect extent = views[0]->Bounds;
+
+  CoreOutline upper = VqNewObject(CoreOutline, 0);
+  upper->Bounds = Rect(200, 0, 300, 100);
+  CoreGroup__Add(top, upper, -1);
+  ASSERT_EQ(upper->next, views[0]);
+  EXPECT_EQ(InvalidatedAreas(),
+            (std::vector<XRect>{Rect(200, 0, 300, 100), extent}));
+  Settle();
+  CoreView__Draw(top, nullptr, Rect(0, 0, 480, 272), {0, 0}, 255, 1);
+  EXPECT_TRUE(Drawn.empty()) << "outside its new outline";
+
+  CoreGroup__RestackTop(top, upper);
+  ASSERT_EQ(lower->next, views[0]);
+  EXPECT_EQ(InvalidatedAreas(),
+            (std::vector<XRect>{extent, Rect(200, 0, 300, 100)}))
+      << "the view went back from the upper outline to the lower one";
+  Settle();
+  CoreGroup__Remove(top, lower);
+  EXPECT_EQ(InvalidatedAreas(),
+            (std::vector<XRect>{extent, Rect(0, 0, 100, 100)}));
+}
+
 TEST_F(OutlineTest, MovingTheOutlineCarriesItsViews) {
   CoreOutline outline = NewOutline(Rect(0, 0, 100, 100), CoreFormationNone);
   std::vector<TestView> views = Embed({{10, 10}, {20, 20}});
