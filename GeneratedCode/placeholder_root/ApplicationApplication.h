@@ -1,15 +1,14 @@
-// Stand-in for the application's root class, until the class library
-// provides it. It is a real class of the object runtime, so the main loop's
-// root object is created, locked and collected as it will be.
+// Stand-in for the application's root class, until the clock application
+// provides it: a root view with nothing in it yet, created, locked, driven
+// and drawn by the main loop as the real one will be.
 #pragma once
 
-#include "vqobject.h"
+#include "CoreRoot.h"
 
 struct _obj_ApplicationApplication;
 typedef _obj_ApplicationApplication* ApplicationApplication;
 
-// No fields yet: the framework's root view will bring them.
-struct _obj_ApplicationApplication : _obj_XObject {
+struct _obj_ApplicationApplication : _obj_CoreRoot {
   XSection _Objects;
   XSection _Slots;
   XSection _Refs;
@@ -18,7 +17,7 @@ struct _obj_ApplicationApplication : _obj_XObject {
   XSection _Others;
 };
 
-typedef _vmt_XObject _vmt_ApplicationApplication;
+typedef _vmt_CoreRoot _vmt_ApplicationApplication;
 
 extern const XDescriptor<_vmt_ApplicationApplication>
     __vmt_ApplicationApplication;
