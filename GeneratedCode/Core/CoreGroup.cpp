@@ -757,6 +757,7 @@ XObject CoreGroup_processKeyHandlers(CoreGroup, CoreEvent) {
   return nullptr;
 }
 
+// _GCInfo 60, 92, 92, 92, 92, 92: eight references
 const XDescriptor<_vmt_CoreGroup> __vmt_CoreGroup = {
     VqClassHead<_obj_CoreGroup, _obj_CoreRectView>("Core::Group",
                                                    &__vmt_CoreRectView),

@@ -55,7 +55,7 @@ const XDescriptor<_vmt_CoreLayoutContext> __vmt_CoreLayoutContext = {
     VqProc<CoreLayoutContext__Init>, VqProc<CoreLayoutContext__ReInit>,
     VqProc<CoreLayoutContext__Done>, 0};
 
-// _GCInfo 56, 56, 56, 56, 56, 56: no sections of its own but the others
+// _GCInfo 56, 56, 56, 56, 56, 56 for both: no references of their own
 const XDescriptor<_vmt_CoreLayoutLineContext> __vmt_CoreLayoutLineContext = {
     VqClassHead<_obj_CoreLayoutLineContext, _obj_CoreLayoutContext>(
         "Core::LayoutLineContext", &__vmt_CoreLayoutContext),

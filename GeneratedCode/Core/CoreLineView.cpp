@@ -106,6 +106,7 @@ void CoreLineView_OnSetPoint2(CoreLineView _this, XPoint value) {
   CoreView_setPoint(_this, &_this->Point2, value);
 }
 
+// _GCInfo 44, 44, 44, 44, 44, 44: no references of its own
 const XDescriptor<_vmt_CoreLineView> __vmt_CoreLineView = {
     VqClassHead<_obj_CoreLineView, _obj_CoreView>("Core::LineView",
                                                   &__vmt_CoreView),

@@ -107,6 +107,7 @@ void CoreOutline_OnSetFormation(CoreOutline _this, XEnum value) {
   Rearrange(_this);
 }
 
+// _GCInfo 60, 60, 68, 68, 68, 68: the OnUpdate slot
 const XDescriptor<_vmt_CoreOutline> __vmt_CoreOutline = {
     VqClassHead<_obj_CoreOutline, _obj_CoreRectView>("Core::Outline",
                                                      &__vmt_CoreRectView),

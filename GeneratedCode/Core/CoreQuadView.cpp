@@ -155,6 +155,7 @@ XBool CoreQuadView_HasRectShape(CoreQuadView _this) {
          (p1.X == p2.X && p4.X == p3.X && p1.Y == p4.Y && p2.Y == p3.Y);
 }
 
+// _GCInfo 44, 44, 44, 44, 44, 44: no references of its own
 const XDescriptor<_vmt_CoreQuadView> __vmt_CoreQuadView = {
     VqClassHead<_obj_CoreQuadView, _obj_CoreView>("Core::QuadView",
                                                   &__vmt_CoreView),

@@ -177,7 +177,7 @@ void CoreRectView_OnSetBounds(CoreRectView _this, XRect value) {
   CoreView_reshaped(_this);
 }
 
-// _GCInfo 0, 0, 0, 0, 0, 44: the fields of the view before it
+// _GCInfo 44, 44, 44, 44, 44, 44: no references of its own
 const XDescriptor<_vmt_CoreRectView> __vmt_CoreRectView = {
     VqClassHead<_obj_CoreRectView, _obj_CoreView>("Core::RectView",
                                                   &__vmt_CoreView),
