@@ -174,41 +174,27 @@ void GraphicsCanvas_DrawBitmapFrame(GraphicsCanvas _this, XRect aClip,
       aColorBL, aBlend);
 }
 
-// The engine's stroke style code of the caps and the join.
-static XInt32 StrokeStyle(GraphicsPathCap aStartCap, GraphicsPathCap aEndCap,
-                          GraphicsPathJoin aJoin) {
-  XInt32 style = 0;
-  switch (aStartCap) {
-  case GraphicsPathCapSquare:
-    style |= VQ_PATH_CAP_START_SQUARE;
-    break;
-  case GraphicsPathCapRound:
-    style |= VQ_PATH_CAP_START_ROUND;
-    break;
-  case GraphicsPathCapTriangle:
-    style |= VQ_PATH_CAP_START_TRIANGLE;
-    break;
-  }
-  switch (aEndCap) {
-  case GraphicsPathCapSquare:
-    style |= VQ_PATH_CAP_END_SQUARE;
-    break;
-  case GraphicsPathCapRound:
-    style |= VQ_PATH_CAP_END_ROUND;
-    break;
-  case GraphicsPathCapTriangle:
-    style |= VQ_PATH_CAP_END_TRIANGLE;
-    break;
-  }
-  switch (aJoin) {
-  case GraphicsPathJoinMiter:
-    style |= VQ_PATH_JOIN_MITER;
-    break;
-  case GraphicsPathJoinRound:
-    style |= VQ_PATH_JOIN_ROUND;
-    break;
-  }
-  return style;
+// The engine's codes by cap (flat, square, round, triangle) and by join
+// (bevel, miter, round); anything else is flat or bevel.
+static const XInt32 StartCaps[] = {
+    VQ_PATH_CAP_START_FLAT, VQ_PATH_CAP_START_SQUARE, VQ_PATH_CAP_START_ROUND,
+    VQ_PATH_CAP_START_TRIANGLE};
+static const XInt32 EndCaps[] = {VQ_PATH_CAP_END_FLAT, VQ_PATH_CAP_END_SQUARE,
+                                 VQ_PATH_CAP_END_ROUND,
+                                 VQ_PATH_CAP_END_TRIANGLE};
+static const XInt32 Joins[] = {VQ_PATH_JOIN_BEVEL, VQ_PATH_JOIN_MITER,
+                               VQ_PATH_JOIN_ROUND};
+
+template <size_t N>
+static XInt32 CodeOf(const XInt32 (&aCodes)[N], XEnum aValue) {
+  return aValue < N ? aCodes[aValue] : 0;
+}
+
+XInt32 GraphicsCanvas_strokeStyle(GraphicsPathCap aStartCap,
+                                  GraphicsPathCap aEndCap,
+                                  GraphicsPathJoin aJoin) {
+  return CodeOf(StartCaps, aStartCap) | CodeOf(EndCaps, aEndCap) |
+         CodeOf(Joins, aJoin);
 }
 
 void GraphicsCanvas_StrokePath(
@@ -220,10 +206,11 @@ void GraphicsCanvas_StrokePath(
   XBitmap* dst = Destination(_this);
   XPath* path = EnginePath(aPath);
   if (!dst || !path) return;
-  VqStrokePath(dst, path, _this->DstFrameNr, aClip, aDstRect, aFlipY, aOffset,
-               aWidth, StrokeStyle(aStartCapStyle, aEndCapStyle, aJoinStyle),
-               aMiterLimit, aColorTL, aColorTR, aColorBR, aColorBL, aBlend,
-               aAntialiased);
+  VqStrokePath(
+      dst, path, _this->DstFrameNr, aClip, aDstRect, aFlipY, aOffset, aWidth,
+      GraphicsCanvas_strokeStyle(aStartCapStyle, aEndCapStyle, aJoinStyle),
+      aMiterLimit, aColorTL, aColorTR, aColorBR, aColorBL, aBlend,
+      aAntialiased);
 }
 
 void GraphicsCanvas_FillPath(GraphicsCanvas _this, XRect aClip,

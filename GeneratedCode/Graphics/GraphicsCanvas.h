@@ -86,6 +86,11 @@ void GraphicsCanvas_DrawBitmapFrame(GraphicsCanvas _this, XRect aClip,
                                     XColor aColorTL, XColor aColorTR,
                                     XColor aColorBR, XColor aColorBL,
                                     XBool aBlend);
+// The engine's stroke style code of the caps and the join, for views that
+// stroke paths into masks themselves.
+XInt32 GraphicsCanvas_strokeStyle(GraphicsPathCap aStartCap,
+                                  GraphicsPathCap aEndCap,
+                                  GraphicsPathJoin aJoin);
 void GraphicsCanvas_StrokePath(
     GraphicsCanvas _this, XRect aClip, GraphicsPath aPath, XRect aDstRect,
     XBool aFlipY, XPoint aOffset, XFloat aWidth, GraphicsPathCap aStartCapStyle,

@@ -296,6 +296,29 @@ TEST_F(CanvasDraw, PathsAreFilledWithTheRuleAndStrokedWithTheEngineStyle) {
   }
 }
 
+TEST(StrokeStyle, CapsAndJoinsGiveTheEngineCodes) {
+  struct Case {
+    GraphicsPathCap Start, End;
+    GraphicsPathJoin Join;
+    XInt32 Style;
+  };
+  const Case cases[] = {
+      {GraphicsPathCapFlat, GraphicsPathCapFlat, GraphicsPathJoinBevel, 0},
+      {GraphicsPathCapRound, GraphicsPathCapFlat, GraphicsPathJoinBevel, 0x3},
+      {GraphicsPathCapSquare, GraphicsPathCapSquare, GraphicsPathJoinRound,
+       0x20000 + 0x100 + 1},
+      {GraphicsPathCapTriangle, GraphicsPathCapRound, GraphicsPathJoinMiter,
+       0x10000 + 0x300 + 2},
+      {GraphicsPathCapFlat, GraphicsPathCapTriangle, GraphicsPathJoinBevel,
+       0x200},
+      // Values beyond the enumerations count as flat and bevel.
+      {4, 9, 3, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GraphicsCanvas_strokeStyle(c.Start, c.End, c.Join), c.Style)
+        << c.Start << " " << c.End << " " << c.Join;
+}
+
 TEST_F(CanvasDraw, MissingOrOutOfRangeArgumentsDrawNothing) {
   GraphicsPath noPath = VqNewObject(GraphicsPath, 0);
   ResourcesBitmap noBitmap = VqNewObject(ResourcesBitmap, 0);
