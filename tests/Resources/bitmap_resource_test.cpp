@@ -139,6 +139,34 @@ TEST_F(BitmapResource, AnimatedNeedsMoreThanOneFrameAndADelay) {
   }
 }
 
+TEST_F(BitmapResource, TheFramesAreThoseOfTheAnimationSequence) {
+  // Two stored frames shown as 0, 1, 1, 0, 1.
+  static const XUInt16 sequence[] = {0, 1, 1, 0, 1, VQ_BMP_MAPPING_END};
+  Variation variation(2, 80);
+  variation.Record.Mapping = sequence;
+  ResourcesBitmap bitmap = Load(variation.Resource);
+  ASSERT_NE(bitmap->bitmap, 0u);
+  EXPECT_EQ(bitmap->NoOfFrames, 5);
+  EXPECT_TRUE(bitmap->Animated);
+  VqReclaimMemory();
+}
+
+TEST_F(BitmapResource, ABitmapThatCannotBeLoadedLeavesAnEmptyObject) {
+  Variation variation(1, 0);
+  variation.Record.FrameWidth = 4000; // 16 MB of pixels
+  variation.Record.FrameHeight = 4000;
+  variation.Frames[0] = {0, 0, 4000, 4000, 0, 0};
+  ResourcesBitmap bitmap = Load(variation.Resource);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->bitmap, 0u);
+  EXPECT_EQ(bitmap->NoOfFrames, 1);
+  EXPECT_EQ(bitmap->FrameSize.X, 0);
+  EXPECT_EQ(bitmap->FrameSize.Y, 0);
+  EXPECT_FALSE(bitmap->Animated);
+  EXPECT_NE(Console().find("VEQA ERROR"), std::string::npos);
+  VqReclaimMemory();
+}
+
 TEST_F(BitmapResource, AnObjectWithoutResourceIsEmpty) {
   ResourcesBitmap bitmap = VqNewObject(ResourcesBitmap, 0);
   EXPECT_EQ(bitmap->bitmap, 0u);
