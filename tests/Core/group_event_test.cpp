@@ -98,6 +98,27 @@ TEST_F(GroupEventTest, EmbeddedViewsAreTestedWithinTheirOutline) {
   EXPECT_EQ(HitAt(group, {20, 20}), 0) << "no outline, no area";
 }
 
+// Each candidate is asked in its group's coordinates; inside the dedicated
+// view everything is touchable, elsewhere the dedicated view is passed on.
+TEST_F(GroupEventTest,
+       CandidatesAreAskedInLocalCoordinatesWithTheDedicatedView) {
+  TestGroup inner = NewGroup(group, 3, Rect(20, 20, 60, 60));
+  TestView inside = NewView(inner, 4, Rect(0, 0, 30, 30));
+  TestView beside = NewView(group, 5, Rect(0, 0, 40, 40));
+  for (TestView v : {inside, beside})
+    v->viewState |= CoreViewStateTouchable | CoreViewStateEnabled;
+  const XRect touch = Rect(32, 32, 49, 49); // in the top's coordinates
+
+  CoreView__CursorHitTest(top, touch, 0, 1, inner, 0);
+  ASSERT_EQ(HitTests.size(), 2u);
+  EXPECT_EQ(HitTests[0].id, 5);
+  EXPECT_EQ(HitTests[0].area, Rect(22, 22, 39, 39));
+  EXPECT_EQ(HitTests[0].dedicated, inner);
+  EXPECT_EQ(HitTests[1].id, 4);
+  EXPECT_EQ(HitTests[1].area, Rect(2, 2, 19, 19));
+  EXPECT_EQ(HitTests[1].dedicated, nullptr);
+}
+
 TEST_F(GroupEventTest, DispatchFollowsTheFocusPath) {
   TestTouchView focused = NewTouchView(4, Rect(0, 0, 10, 10));
   focused->viewState |= CoreViewStateFocusable;

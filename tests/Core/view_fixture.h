@@ -30,6 +30,14 @@ inline std::vector<Note> Drawn;
 inline std::vector<XInt32> StateUpdates;  // ids, one per UpdateViewState
 inline std::vector<XPoint> LayoutUpdates; // sizes, one per UpdateLayout
 
+// A hit test a TestView was asked: its id, the area and the dedicated view.
+struct Asked {
+  XInt32 id;
+  XRect area;
+  CoreView dedicated;
+};
+inline std::vector<Asked> HitTests;
+
 struct _obj_TestGroup;
 typedef _obj_TestGroup* TestGroup;
 
@@ -146,6 +154,14 @@ inline void TestView_Draw(TestView _this, GraphicsCanvas, XRect aClip,
   Drawn.push_back({_this->Id, aClip, aOffset, aOpacity, aBlend});
 }
 
+// Notes the question and hits nothing, so every candidate is asked.
+inline CoreCursorHit TestView_CursorHitTest(TestView _this, XRect aArea, XInt32,
+                                            XInt32, CoreView aDedicatedView,
+                                            XSet) {
+  HitTests.push_back({_this->Id, aArea, aDedicatedView});
+  return nullptr;
+}
+
 inline const XDescriptor<_vmt_TestView> __vmt_TestView = {
     VqClassHead<_obj_TestView, _obj_CoreRectView>("Test::View",
                                                   &__vmt_CoreRectView),
@@ -156,7 +172,7 @@ inline const XDescriptor<_vmt_TestView> __vmt_TestView = {
     CoreView_GetRoot,
     VqProc<TestView_Draw>,
     CoreView_HandleEvent,
-    CoreView_CursorHitTest,
+    VqProc<TestView_CursorHitTest>,
     VqProc<CoreRectView_ArrangeView>,
     VqProc<CoreRectView_MoveView>,
     VqProc<CoreRectView_GetExtent>,
@@ -169,6 +185,7 @@ protected:
   ViewTest() {
     Invalidated.clear();
     Drawn.clear();
+    HitTests.clear();
     StateUpdates.clear();
     LayoutUpdates.clear();
   }
