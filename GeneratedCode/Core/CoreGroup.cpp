@@ -98,7 +98,7 @@ static void MarkOutlines(CoreGroup _this) {
 }
 
 // One outline's arrangement while the list is walked.
-struct XArrangement {
+struct Arrangement {
   CoreOutline outline; // the current outline, or null
   bool running;        // its views are being arranged
   XRect area;          // arrangement area
@@ -121,7 +121,7 @@ static bool IsTwoDimensional(XEnum aFormation) {
 
 // Collects the views of the line that starts at aFirst: as many as fit,
 // at least one, never past the next outline; sets the line's strip.
-static void StartLine(XArrangement* a, CoreView aFirst) {
+static void StartLine(Arrangement* a, CoreView aFirst) {
   XEnum formation = a->outline->Formation;
   bool horizontal = a->direction == 3 || a->direction == 4;
   XInt32 remaining = horizontal ? VqGetRectW(a->area) : VqGetRectH(a->area);
@@ -167,7 +167,7 @@ static void StartLine(XArrangement* a, CoreView aFirst) {
 }
 
 // After the last view of a line the offset moves to the next line.
-static void EndLine(XArrangement* a) {
+static void EndLine(Arrangement* a) {
   XInt32 w = VqGetRectW(a->line), h = VqGetRectH(a->line);
   switch (a->outline->Formation) {
   case CoreFormationTopToBottom_LeftToRight:
@@ -188,7 +188,7 @@ static void EndLine(XArrangement* a) {
   }
 }
 
-static void Advance(XArrangement* a, XPoint aSize) {
+static void Advance(Arrangement* a, XPoint aSize) {
   switch (a->direction) {
   case 1:
     a->offset.Y += aSize.Y + a->gapV;
@@ -205,12 +205,12 @@ static void Advance(XArrangement* a, XPoint aSize) {
   }
 }
 
-static void FinishOutline(XArrangement* a) {
+static void FinishOutline(Arrangement* a) {
   if (a->running) VqPostSignal(a->outline->OnUpdate, a->outline);
   a->running = false;
 }
 
-static void StartOutline(CoreGroup _this, XArrangement* a,
+static void StartOutline(CoreGroup _this, Arrangement* a,
                          CoreOutline aOutline) {
   FinishOutline(a);
   a->outline = aOutline;
@@ -227,7 +227,7 @@ static void StartOutline(CoreGroup _this, XArrangement* a,
   CoreGroup__InvalidateArea(_this, aOutline->Bounds);
 }
 
-static void ArrangeEmbedded(XArrangement* a, CoreView aView) {
+static void ArrangeEmbedded(Arrangement* a, CoreView aView) {
   const XSet leftTop = CoreLayoutAlignToLeft | CoreLayoutAlignToTop;
   XEnum formation = a->outline->Formation;
   if (formation == CoreFormationNone && aView->Layout == leftTop) return;
@@ -252,7 +252,7 @@ static void RecalculateLayout(CoreGroup _this) {
   }
   _this->viewState |= CoreViewStateUpdatingLayout;
 
-  XArrangement a = {};
+  Arrangement a = {};
   for (CoreView view = _this->first; view; view = view->next) {
     if (view->viewState & CoreViewStateIsOutline) {
       StartOutline(_this, &a, static_cast<CoreOutline>(view));

@@ -31,13 +31,13 @@ void CoreRectView_initLayoutContext(CoreRectView _this, XRect aBounds,
 
 // One axis of an arrangement without formation: e is the remembered
 // extent, b the reference area, a the new area, each as (low, high).
-struct XLayoutAxis {
+struct LayoutAxis {
   XInt32 e1, e2, b1, b2, a1, a2;
   bool resize, alignLow, alignHigh;
 };
 
-static void ArrangeAxis(const XLayoutAxis& aAxis, XInt32* aLow, XInt32* aHigh) {
-  const XLayoutAxis& x = aAxis;
+static void ArrangeAxis(const LayoutAxis& aAxis, XInt32* aLow, XInt32* aHigh) {
+  const LayoutAxis& x = aAxis;
   XInt32 areaWidth = x.a2 - x.a1;
   XInt32 refWidth = x.b2 - x.b1;
   XInt32 x1, x2;
