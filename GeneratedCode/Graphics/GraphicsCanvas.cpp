@@ -12,9 +12,28 @@
 #include "vqslot.h"
 #include "vqstring.h"
 
-// Scale, warp and thick-line requests larger than this are skipped: the
-// engine's coordinates would overflow.
+// Scale, warp and thick-line requests wider or higher than this are
+// skipped.
 static constexpr XFloat MaxExtent = 4096;
+
+// The engine's codes by cap (flat, square, round, triangle), by join
+// (bevel, miter, round) and by text orientation; anything else is flat,
+// bevel or upright.
+static const XInt32 StartCaps[] = {
+    VQ_PATH_CAP_START_FLAT, VQ_PATH_CAP_START_SQUARE, VQ_PATH_CAP_START_ROUND,
+    VQ_PATH_CAP_START_TRIANGLE};
+static const XInt32 EndCaps[] = {VQ_PATH_CAP_END_FLAT, VQ_PATH_CAP_END_SQUARE,
+                                 VQ_PATH_CAP_END_ROUND,
+                                 VQ_PATH_CAP_END_TRIANGLE};
+static const XInt32 Joins[] = {VQ_PATH_JOIN_BEVEL, VQ_PATH_JOIN_MITER,
+                               VQ_PATH_JOIN_ROUND};
+
+static const XInt32 Degrees[] = {0, 90, 180, 270};
+
+template <size_t N>
+static XInt32 CodeOf(const XInt32 (&aCodes)[N], XEnum aValue) {
+  return aValue < N ? aCodes[aValue] : 0;
+}
 
 static XBool IsPositive(XPoint aSize) {
   return aSize.X > 0 && aSize.Y > 0;
@@ -126,19 +145,6 @@ GraphicsCanvas GraphicsCanvas_DetachBitmap(GraphicsCanvas _this) {
   return _this;
 }
 
-static XInt32 Degrees(ViewsOrientation aOrientation) {
-  switch (aOrientation) {
-  case ViewsOrientationRotated_90:
-    return 90;
-  case ViewsOrientationRotated_180:
-    return 180;
-  case ViewsOrientationRotated_270:
-    return 270;
-  default:
-    return 0;
-  }
-}
-
 void GraphicsCanvas_DrawText(GraphicsCanvas _this, XRect aClip,
                              ResourcesFont aFont, XString aString,
                              XInt32 aOffset, XInt32 aCount, XRect aDstRect,
@@ -152,8 +158,8 @@ void GraphicsCanvas_DrawText(GraphicsCanvas _this, XRect aClip,
   if (aOffset > 0 && aOffset >= VqGetStringLength(aString)) return;
   VqDrawText(dst, reinterpret_cast<XFont*>(aFont->font), aString + aOffset,
              aCount, _this->DstFrameNr, aClip, aDstRect, aSrcPos, aMinWidth,
-             Degrees(aOrientation), aColorTL, aColorTR, aColorBR, aColorBL,
-             aBlend);
+             CodeOf(Degrees, aOrientation), aColorTL, aColorTR, aColorBR,
+             aColorBL, aBlend);
 }
 
 void GraphicsCanvas_DrawBitmapFrame(GraphicsCanvas _this, XRect aClip,
@@ -172,22 +178,6 @@ void GraphicsCanvas_DrawBitmapFrame(GraphicsCanvas _this, XRect aClip,
       (aEdges & GraphicsEdgesBottom) != 0,
       (aEdges & GraphicsEdgesInterior) != 0, aColorTL, aColorTR, aColorBR,
       aColorBL, aBlend);
-}
-
-// The engine's codes by cap (flat, square, round, triangle) and by join
-// (bevel, miter, round); anything else is flat or bevel.
-static const XInt32 StartCaps[] = {
-    VQ_PATH_CAP_START_FLAT, VQ_PATH_CAP_START_SQUARE, VQ_PATH_CAP_START_ROUND,
-    VQ_PATH_CAP_START_TRIANGLE};
-static const XInt32 EndCaps[] = {VQ_PATH_CAP_END_FLAT, VQ_PATH_CAP_END_SQUARE,
-                                 VQ_PATH_CAP_END_ROUND,
-                                 VQ_PATH_CAP_END_TRIANGLE};
-static const XInt32 Joins[] = {VQ_PATH_JOIN_BEVEL, VQ_PATH_JOIN_MITER,
-                               VQ_PATH_JOIN_ROUND};
-
-template <size_t N>
-static XInt32 CodeOf(const XInt32 (&aCodes)[N], XEnum aValue) {
-  return aValue < N ? aCodes[aValue] : 0;
 }
 
 XInt32 GraphicsCanvas_strokeStyle(GraphicsPathCap aStartCap,
