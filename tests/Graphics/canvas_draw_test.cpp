@@ -340,6 +340,11 @@ TEST_F(CanvasDraw, MissingOrOutOfRangeArgumentsDrawNothing) {
          GraphicsCanvas__DrawText(canvas, All, font, abc, 7, -1, All, {0, -30},
                                   0, 0, c, c, c, c, 1);
        }},
+      {"no text",
+       [&] {
+         GraphicsCanvas__DrawText(canvas, All, font, nullptr, 0, -1, All,
+                                  {0, -30}, 0, 0, c, c, c, c, 1);
+       }},
       {"text without a font object",
        [&] {
          GraphicsCanvas__DrawText(canvas, All, nullptr, abc, 0, -1, All,
