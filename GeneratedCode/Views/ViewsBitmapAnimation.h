@@ -33,15 +33,13 @@ template <typename View>
 void ViewsAnimationStep(View _this, XSlot aTimerSlot) {
   ResourcesBitmap bitmap = _this->Bitmap;
   if (!bitmap) {
-    if (_this->timer)
-      ViewsStopAnimation(_this, aTimerSlot);
+    if (_this->timer) ViewsStopAnimation(_this, aTimerSlot);
     return;
   }
   XInt32 delay = bitmap->FrameDelay;
   XInt32 frames = bitmap->NoOfFrames;
   XUInt32 period = (XUInt32)(delay * frames);
-  if (!_this->timer)
-    return;
+  if (!_this->timer) return;
   if (period == 0) {
     ViewsStopAnimation(_this, aTimerSlot);
     return;
@@ -71,8 +69,7 @@ void ViewsAnimationStep(View _this, XSlot aTimerSlot) {
 
 template <typename View>
 void ViewsSetAnimated(View _this, XBool value, XSlot aTimerSlot) {
-  if (value == _this->Animated)
-    return;
+  if (value == _this->Animated) return;
   _this->Animated = value;
   _this->animFrameNumber = -1;
   if (value) {
@@ -88,13 +85,10 @@ void ViewsSetAnimated(View _this, XBool value, XSlot aTimerSlot) {
 
 template <typename View>
 void ViewsSetFrameNumber(View _this, XInt32 value) {
-  if (value < 0)
-    value = 0;
-  if (value == _this->FrameNumber && _this->animFrameNumber == -1)
-    return;
+  if (value < 0) value = 0;
+  if (value == _this->FrameNumber && _this->animFrameNumber == -1) return;
   _this->FrameNumber = value;
-  if (!_this->timer)
-    _this->animFrameNumber = -1;
+  if (!_this->timer) _this->animFrameNumber = -1;
   CoreView_invalidateExtent(_this);
 }
 
@@ -103,14 +97,12 @@ void ViewsSetFrameNumber(View _this, XInt32 value) {
 template <typename View>
 bool ViewsSwapBitmap(View _this, ResourcesBitmap value, XSlot aObserverSlot,
                      XSlot aTimerSlot) {
-  if (value == _this->Bitmap)
-    return false;
+  if (value == _this->Bitmap) return false;
   if (_this->Bitmap && _this->Bitmap->Mutable)
     VqDetachObjObserver(aObserverSlot, _this->Bitmap, 0);
   _this->Bitmap = value;
   _this->animFrameNumber = -1;
-  if (value && value->Mutable)
-    VqAttachObjObserver(aObserverSlot, value, 0);
+  if (value && value->Mutable) VqAttachObjObserver(aObserverSlot, value, 0);
   if (_this->Animated) {
     ViewsSetAnimated(_this, 0, aTimerSlot);
     ViewsSetAnimated(_this, 1, aTimerSlot);

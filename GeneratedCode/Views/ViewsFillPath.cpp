@@ -11,7 +11,9 @@ void ViewsFillPath__Init(ViewsFillPath _this, XObject aLink, XHandle aArg) {
   _this->Quality = 1;
 }
 
-void ViewsFillPath__ReInit(ViewsFillPath _this) { CoreRectView__ReInit(_this); }
+void ViewsFillPath__ReInit(ViewsFillPath _this) {
+  CoreRectView__ReInit(_this);
+}
 
 void ViewsFillPath__Done(ViewsFillPath _this) {
   ViewsFreeMask(_this);
@@ -25,8 +27,7 @@ static XSlot UpdateBuffer(ViewsFillPath _this) {
 
 void ViewsFillPath_Draw(ViewsFillPath _this, GraphicsCanvas aCanvas,
                         XRect aClip, XPoint aOffset, XInt32 aOpacity, XBool) {
-  if (!_this->Path)
-    return;
+  if (!_this->Path) return;
   XCorners c = ViewsScaleByOwners(ViewsCornersOf(_this), aOpacity);
   if (_this->Buffered) {
     ViewsDrawMask(_this, aCanvas, aClip, aOffset, c);
@@ -61,12 +62,10 @@ void ViewsFillPath_updatePath(ViewsFillPath _this, XObject) {
 
 void ViewsFillPath_updateBuffer(ViewsFillPath _this, XObject) {
   ViewsFreeMask(_this);
-  if (!_this->Buffered || !_this->Path)
-    return;
+  if (!_this->Buffered || !_this->Path) return;
   _this->buffer = reinterpret_cast<XHandle>(VqGetBitmapFromFillPath(
-      VqGetRectSize(_this->Bounds),
-      reinterpret_cast<XPath*>(_this->Path->path), _this->FlipY,
-      _this->Offset, _this->Quality,
+      VqGetRectSize(_this->Bounds), reinterpret_cast<XPath*>(_this->Path->path),
+      _this->FlipY, _this->Offset, _this->Quality,
       _this->FillRule == GraphicsFillRuleNonZero));
 }
 

@@ -16,7 +16,9 @@ void ViewsFrame__Init(ViewsFrame _this, XObject aLink, XHandle aArg) {
   _this->Endless = 1;
 }
 
-void ViewsFrame__ReInit(ViewsFrame _this) { CoreRectView__ReInit(_this); }
+void ViewsFrame__ReInit(ViewsFrame _this) {
+  CoreRectView__ReInit(_this);
+}
 
 void ViewsFrame__Done(ViewsFrame _this) {
   _this->VMT = &__vmt_CoreRectView;
@@ -30,29 +32,26 @@ struct XEdgeAxis {
   XSet lowEdge, highEdge;
 };
 
-static void LimitEdges(const XEdgeAxis& aAxis, XInt32 aLimit,
-                       XInt32 aFrameSize, XSet* aEdges) {
+static void LimitEdges(const XEdgeAxis& aAxis, XInt32 aLimit, XInt32 aFrameSize,
+                       XSet* aEdges) {
   XInt32 d = *aAxis.high - *aAxis.low - aLimit;
   bool hasLow = *aEdges & aAxis.lowEdge;
   bool hasHigh = *aEdges & aAxis.highEdge;
-  if (aLimit <= 0 || d <= 0 || (hasLow && hasHigh))
-    return;
+  if (aLimit <= 0 || d <= 0 || (hasLow && hasHigh)) return;
   // The missing edges lie outside the view, clipped, and slide in as the
   // view grows; wholly in at a third of the bitmap frame.
   XInt32 e = aFrameSize / 3 - d;
   if (hasLow) {
-    *aAxis.clipHigh = *aAxis.clipHigh < *aAxis.high ? *aAxis.clipHigh
-                                                    : *aAxis.high;
-    if (e > 0)
-      *aAxis.high += e;
+    *aAxis.clipHigh =
+        *aAxis.clipHigh < *aAxis.high ? *aAxis.clipHigh : *aAxis.high;
+    if (e > 0) *aAxis.high += e;
   } else if (hasHigh) {
     *aAxis.clipLow = *aAxis.clipLow > *aAxis.low ? *aAxis.clipLow : *aAxis.low;
-    if (e > 0)
-      *aAxis.low -= e;
+    if (e > 0) *aAxis.low -= e;
   } else {
     *aAxis.clipLow = *aAxis.clipLow > *aAxis.low ? *aAxis.clipLow : *aAxis.low;
-    *aAxis.clipHigh = *aAxis.clipHigh < *aAxis.high ? *aAxis.clipHigh
-                                                    : *aAxis.high;
+    *aAxis.clipHigh =
+        *aAxis.clipHigh < *aAxis.high ? *aAxis.clipHigh : *aAxis.high;
     if (e > 0) {
       *aAxis.low -= e >> 1;
       *aAxis.high += e - (e >> 1);
@@ -64,11 +63,9 @@ static void LimitEdges(const XEdgeAxis& aAxis, XInt32 aLimit,
 void ViewsFrame_Draw(ViewsFrame _this, GraphicsCanvas aCanvas, XRect aClip,
                      XPoint aOffset, XInt32 aOpacity, XBool aBlend) {
   ResourcesBitmap bitmap = _this->Bitmap;
-  if (!bitmap)
-    return;
+  if (!bitmap) return;
   XInt32 frame = ViewsShownFrame(_this);
-  if (frame >= bitmap->NoOfFrames)
-    return;
+  if (frame >= bitmap->NoOfFrames) return;
   ResourcesBitmap__Update(bitmap);
 
   XRect dst = VqMoveRectPos(_this->Bounds, aOffset);
@@ -92,8 +89,7 @@ static XSlot TimerSlot(ViewsFrame _this) {
 }
 
 void ViewsFrame_OnSetColor(ViewsFrame _this, XColor value) {
-  if (ViewsSetCorners(_this, value))
-    CoreView_invalidateExtent(_this);
+  if (ViewsSetCorners(_this, value)) CoreView_invalidateExtent(_this);
 }
 
 void ViewsFrame_OnSetAnimated(ViewsFrame _this, XBool value) {

@@ -20,7 +20,9 @@ void ViewsImage__Init(ViewsImage _this, XObject aLink, XHandle aArg) {
   _this->Quality = 1;
 }
 
-void ViewsImage__ReInit(ViewsImage _this) { CoreRectView__ReInit(_this); }
+void ViewsImage__ReInit(ViewsImage _this) {
+  CoreRectView__ReInit(_this);
+}
 
 void ViewsImage__Done(ViewsImage _this) {
   _this->VMT = &__vmt_CoreRectView;
@@ -38,10 +40,8 @@ static XInt32 Scaled(XInt32 aSize, int64_t aFactor) {
 
 // The content's position on one axis of the unturned box.
 static XInt32 Align(XInt32 aBox, XInt32 aSize, bool aHigh, bool aCenter) {
-  if (aBox == aSize)
-    return 0;
-  if (aHigh)
-    return aBox - aSize;
+  if (aBox == aSize) return 0;
+  if (aHigh) return aBox - aSize;
   return aCenter ? aBox / 2 - aSize / 2 : 0;
 }
 
@@ -88,24 +88,21 @@ static void Warp(ViewsImage _this, GraphicsCanvas aCanvas, XRect aClip,
     at[i] = (i + k) % 4;
   const XPoint frame = _this->Bitmap->FrameSize;
   GraphicsCanvas__WarpBitmap(
-      aCanvas, aClip, _this->Bitmap, aFrame, xs[at[0]], ys[at[0]], 1,
-      xs[at[1]], ys[at[1]], 1, xs[at[2]], ys[at[2]], 1, xs[at[3]], ys[at[3]],
-      1, {{0, 0}, frame}, colors[at[0]], colors[at[1]], colors[at[2]],
+      aCanvas, aClip, _this->Bitmap, aFrame, xs[at[0]], ys[at[0]], 1, xs[at[1]],
+      ys[at[1]], 1, xs[at[2]], ys[at[2]], 1, xs[at[3]], ys[at[3]], 1,
+      {{0, 0}, frame}, colors[at[0]], colors[at[1]], colors[at[2]],
       colors[at[3]], aBlend, _this->Quality);
 }
 
 void ViewsImage_Draw(ViewsImage _this, GraphicsCanvas aCanvas, XRect aClip,
                      XPoint aOffset, XInt32 aOpacity, XBool aBlend) {
   ResourcesBitmap bitmap = _this->Bitmap;
-  if (!bitmap)
-    return;
+  if (!bitmap) return;
   XInt32 frame = ViewsShownFrame(_this);
-  if (frame >= bitmap->NoOfFrames)
-    return;
+  if (frame >= bitmap->NoOfFrames) return;
   ResourcesBitmap__Update(bitmap);
   XRect area = ViewsImage_GetContentArea(_this);
-  if (VqIsRectEmpty(area))
-    return;
+  if (VqIsRectEmpty(area)) return;
   XCorners c =
       ViewsScaleByOpacity(ViewsCornersOf(_this), _this->Opacity, aOpacity);
   XBool blend = aBlend && (_this->viewState & CoreViewStateAlphaBlended);
@@ -136,13 +133,13 @@ static void FitToContent(ViewsImage _this) {
   if (!_this->AutoSize || !bitmap || bitmap->FrameSize.X <= 0 ||
       bitmap->FrameSize.Y <= 0)
     return;
-  CoreRectView_OnSetBounds(_this, VqMoveRectNeg(ViewsImage_GetContentArea(_this),
-                                                _this->ScrollOffset));
+  CoreRectView_OnSetBounds(
+      _this,
+      VqMoveRectNeg(ViewsImage_GetContentArea(_this), _this->ScrollOffset));
 }
 
 void ViewsImage_OnSetColor(ViewsImage _this, XColor value) {
-  if (ViewsSetCorners(_this, value))
-    CoreView_invalidateExtent(_this);
+  if (ViewsSetCorners(_this, value)) CoreView_invalidateExtent(_this);
 }
 
 void ViewsImage_OnSetAnimated(ViewsImage _this, XBool value) {
@@ -163,8 +160,7 @@ void ViewsImage_OnSetBitmap(ViewsImage _this, ResourcesBitmap value) {
 }
 
 void ViewsImage_OnSetScrollOffset(ViewsImage _this, XPoint value) {
-  if (!VqCompPoint(_this->ScrollOffset, value))
-    return;
+  if (!VqCompPoint(_this->ScrollOffset, value)) return;
   _this->ScrollOffset = value;
   CoreView_invalidateExtent(_this);
 }
@@ -174,8 +170,7 @@ XPoint ViewsImage_OnGetScrollOffset(ViewsImage _this) {
 }
 
 void ViewsImage_OnSetAlignment(ViewsImage _this, XSet value) {
-  if (value == _this->Alignment)
-    return;
+  if (value == _this->Alignment) return;
   _this->Alignment = value;
   CoreView_invalidateExtent(_this);
 }

@@ -21,7 +21,9 @@ void ViewsLine__Init(ViewsLine _this, XObject aLink, XHandle aArg) {
   _this->Color1 = white;
 }
 
-void ViewsLine__ReInit(ViewsLine _this) { CoreLineView__ReInit(_this); }
+void ViewsLine__ReInit(ViewsLine _this) {
+  CoreLineView__ReInit(_this);
+}
 
 void ViewsLine__Done(ViewsLine _this) {
   _this->VMT = &__vmt_CoreLineView;
@@ -36,8 +38,7 @@ void ViewsLine_Draw(ViewsLine _this, GraphicsCanvas aCanvas, XRect aClip,
                     XPoint aOffset, XInt32 aOpacity, XBool aBlend) {
   XPoint p1 = VqMovePointPos(_this->Point1, aOffset);
   XPoint p2 = VqMovePointPos(_this->Point2, aOffset);
-  if (!VqCompPoint(p1, p2))
-    return;
+  if (!VqCompPoint(p1, p2)) return;
   XCorners c = ViewsScaleByOwners(
       {_this->Color1, _this->Color2, _this->Color2, _this->Color1}, aOpacity);
   XBool blend = aBlend && (_this->viewState & CoreViewStateAlphaBlended);
@@ -82,8 +83,7 @@ static XSlot ObserverSlot(ViewsLine _this) {
 
 void ViewsLine_OnSetWidth(ViewsLine _this, XInt32 value) {
   XInt32 w = value > 0 ? value : 1;
-  if (_this->Width1 == w && _this->Width2 == w)
-    return;
+  if (_this->Width1 == w && _this->Width2 == w) return;
   CoreView_invalidateExtent(_this);
   _this->Width1 = w;
   _this->Width2 = w;

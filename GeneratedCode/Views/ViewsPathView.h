@@ -15,33 +15,26 @@
 
 template <typename View>
 void ViewsFreeMask(View _this) {
-  if (_this->buffer)
-    VqFreeBitmap(reinterpret_cast<XBitmap*>(_this->buffer));
+  if (_this->buffer) VqFreeBitmap(reinterpret_cast<XBitmap*>(_this->buffer));
   _this->buffer = 0;
 }
 
 // Invalidates when a path is shown and has the mask rebuilt when buffered.
 template <typename View>
 void ViewsPathChanged(View _this, XSlot aUpdateBuffer) {
-  if (_this->Path)
-    CoreView_invalidateExtent(_this);
-  if (_this->Buffered)
-    VqPostSignal(aUpdateBuffer, _this);
+  if (_this->Path) CoreView_invalidateExtent(_this);
+  if (_this->Buffered) VqPostSignal(aUpdateBuffer, _this);
 }
 
 template <typename View>
 void ViewsSetPath(View _this, GraphicsPath value, XSlot aUpdatePath,
                   XSlot aUpdateBuffer) {
-  if (value == _this->Path)
-    return;
-  if (_this->Path)
-    VqDetachObjObserver(aUpdatePath, _this->Path, 0);
-  if (value)
-    VqAttachObjObserver(aUpdatePath, value, 0);
+  if (value == _this->Path) return;
+  if (_this->Path) VqDetachObjObserver(aUpdatePath, _this->Path, 0);
+  if (value) VqAttachObjObserver(aUpdatePath, value, 0);
   _this->Path = value;
   CoreView_invalidateExtent(_this);
-  if (_this->Buffered)
-    VqPostSignal(aUpdateBuffer, _this);
+  if (_this->Buffered) VqPostSignal(aUpdateBuffer, _this);
 }
 
 // The mask carries no colour, so a colour change only redraws.
@@ -53,8 +46,7 @@ void ViewsSetPathColor(View _this, XColor value) {
 
 template <typename View>
 void ViewsSetPathOffset(View _this, XPoint value, XSlot aUpdateBuffer) {
-  if (!VqCompPoint(value, _this->Offset))
-    return;
+  if (!VqCompPoint(value, _this->Offset)) return;
   _this->Offset = value;
   ViewsPathChanged(_this, aUpdateBuffer);
 }
@@ -72,8 +64,7 @@ void ViewsSetPathBounds(View _this, XRect value, XSlot aUpdateBuffer) {
 template <typename View>
 void ViewsDrawMask(View _this, GraphicsCanvas aCanvas, XRect aClip,
                    XPoint aOffset, XCorners aColors) {
-  if (!_this->buffer)
-    return;
+  if (!_this->buffer) return;
   GraphicsCanvas mask = VqNewObject(GraphicsCanvas, 0);
   GraphicsCanvas__AttachBitmap(mask, _this->buffer);
   GraphicsCanvas__CopyBitmap(aCanvas, aClip, mask, 0,

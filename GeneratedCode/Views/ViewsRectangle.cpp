@@ -31,8 +31,7 @@ void ViewsRectangle_Draw(ViewsRectangle _this, GraphicsCanvas aCanvas,
 }
 
 void ViewsRectangle_OnSetColor(ViewsRectangle _this, XColor value) {
-  if (ViewsSetCorners(_this, value))
-    CoreView_invalidateExtent(_this);
+  if (ViewsSetCorners(_this, value)) CoreView_invalidateExtent(_this);
 }
 
 const XDescriptor<_vmt_ViewsRectangle> __vmt_ViewsRectangle = {

@@ -1,10 +1,8 @@
 #include "ViewsStrokePath.h"
 
 #include "ViewsPathView.h"
-#include "vqgfxpath.h"
 
-void ViewsStrokePath__Init(ViewsStrokePath _this, XObject aLink,
-                           XHandle aArg) {
+void ViewsStrokePath__Init(ViewsStrokePath _this, XObject aLink, XHandle aArg) {
   CoreRectView__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_ViewsStrokePath;
   _this->VMT = &__vmt_ViewsStrokePath;
@@ -27,35 +25,13 @@ void ViewsStrokePath__Done(ViewsStrokePath _this) {
   CoreRectView__Done(_this);
 }
 
-// The engine's stroke style bits of the caps and the join, as the canvas
-// builds them for its own strokes.
-static XInt32 StrokeStyle(ViewsStrokePath _this) {
-  static const XInt32 startCaps[] = {0, VQ_PATH_CAP_START_SQUARE,
-                                     VQ_PATH_CAP_START_ROUND,
-                                     VQ_PATH_CAP_START_TRIANGLE};
-  static const XInt32 endCaps[] = {0, VQ_PATH_CAP_END_SQUARE,
-                                   VQ_PATH_CAP_END_ROUND,
-                                   VQ_PATH_CAP_END_TRIANGLE};
-  static const XInt32 joins[] = {0, VQ_PATH_JOIN_MITER, VQ_PATH_JOIN_ROUND};
-  XInt32 style = 0;
-  if (_this->StartCap < 4)
-    style |= startCaps[_this->StartCap];
-  if (_this->EndCap < 4)
-    style |= endCaps[_this->EndCap];
-  if (_this->JoinPoints < 3)
-    style |= joins[_this->JoinPoints];
-  return style;
-}
-
 static XSlot UpdateBuffer(ViewsStrokePath _this) {
   return VqNewSlot(_this, VqProc<ViewsStrokePath_updateBuffer>);
 }
 
 void ViewsStrokePath_Draw(ViewsStrokePath _this, GraphicsCanvas aCanvas,
-                          XRect aClip, XPoint aOffset, XInt32 aOpacity,
-                          XBool) {
-  if (!_this->Path)
-    return;
+                          XRect aClip, XPoint aOffset, XInt32 aOpacity, XBool) {
+  if (!_this->Path) return;
   XCorners c = ViewsScaleByOwners(ViewsCornersOf(_this), aOpacity);
   if (_this->Buffered) {
     ViewsDrawMask(_this, aCanvas, aClip, aOffset, c);
@@ -63,9 +39,9 @@ void ViewsStrokePath_Draw(ViewsStrokePath _this, GraphicsCanvas aCanvas,
   }
   GraphicsCanvas__StrokePath(
       aCanvas, aClip, _this->Path, VqMoveRectPos(_this->Bounds, aOffset),
-      _this->FlipY, _this->Offset, _this->Width, _this->StartCap,
-      _this->EndCap, _this->JoinPoints, _this->MiterLimit, c.TL, c.TR, c.BR,
-      c.BL, 1, _this->Quality);
+      _this->FlipY, _this->Offset, _this->Width, _this->StartCap, _this->EndCap,
+      _this->JoinPoints, _this->MiterLimit, c.TL, c.TR, c.BR, c.BL, 1,
+      _this->Quality);
 }
 
 void ViewsStrokePath_OnSetBounds(ViewsStrokePath _this, XRect value) {
@@ -91,17 +67,14 @@ void ViewsStrokePath_OnSetOffset(ViewsStrokePath _this, XPoint value) {
 }
 
 void ViewsStrokePath_OnSetWidth(ViewsStrokePath _this, XFloat value) {
-  if (value < 0)
-    value = 0;
-  if (value == _this->Width)
-    return;
+  if (value < 0) value = 0;
+  if (value == _this->Width) return;
   _this->Width = value;
   ViewsPathChanged(_this, UpdateBuffer(_this));
 }
 
 void ViewsStrokePath_OnSetJoinPoints(ViewsStrokePath _this, XEnum value) {
-  if (value == _this->JoinPoints)
-    return;
+  if (value == _this->JoinPoints) return;
   _this->JoinPoints = value;
   ViewsPathChanged(_this, UpdateBuffer(_this));
 }
@@ -112,13 +85,13 @@ void ViewsStrokePath_updatePath(ViewsStrokePath _this, XObject) {
 
 void ViewsStrokePath_updateBuffer(ViewsStrokePath _this, XObject) {
   ViewsFreeMask(_this);
-  if (!_this->Buffered || !_this->Path)
-    return;
+  if (!_this->Buffered || !_this->Path) return;
   _this->buffer = reinterpret_cast<XHandle>(VqGetBitmapFromStrokePath(
-      VqGetRectSize(_this->Bounds),
-      reinterpret_cast<XPath*>(_this->Path->path), _this->FlipY,
-      _this->Offset, _this->Width, StrokeStyle(_this), _this->MiterLimit,
-      _this->Quality));
+      VqGetRectSize(_this->Bounds), reinterpret_cast<XPath*>(_this->Path->path),
+      _this->FlipY, _this->Offset, _this->Width,
+      GraphicsCanvas_strokeStyle(_this->StartCap, _this->EndCap,
+                                 _this->JoinPoints),
+      _this->MiterLimit, _this->Quality));
 }
 
 const XDescriptor<_vmt_ViewsStrokePath> __vmt_ViewsStrokePath = {

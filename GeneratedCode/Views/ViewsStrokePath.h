@@ -37,8 +37,7 @@ typedef _vmt_CoreRectView _vmt_ViewsStrokePath;
 
 extern const XDescriptor<_vmt_ViewsStrokePath> __vmt_ViewsStrokePath;
 
-void ViewsStrokePath__Init(ViewsStrokePath _this, XObject aLink,
-                           XHandle aArg);
+void ViewsStrokePath__Init(ViewsStrokePath _this, XObject aLink, XHandle aArg);
 void ViewsStrokePath__ReInit(ViewsStrokePath _this);
 void ViewsStrokePath__Done(ViewsStrokePath _this);
 
@@ -68,8 +67,7 @@ inline XColor ViewsStrokePath__OnGetColor(ViewsStrokePath _this) {
   return ViewsStrokePath_OnGetColor(_this);
 }
 
-inline void ViewsStrokePath__OnSetOffset(ViewsStrokePath _this,
-                                         XPoint value) {
+inline void ViewsStrokePath__OnSetOffset(ViewsStrokePath _this, XPoint value) {
   ViewsStrokePath_OnSetOffset(_this, value);
 }
 

@@ -19,7 +19,9 @@ void ViewsText__Init(ViewsText _this, XObject aLink, XHandle aArg) {
   _this->Opacity = 255;
 }
 
-void ViewsText__ReInit(ViewsText _this) { CoreRectView__ReInit(_this); }
+void ViewsText__ReInit(ViewsText _this) {
+  CoreRectView__ReInit(_this);
+}
 
 static void FreeBidi(ViewsText _this) {
   if (_this->bidiContext)
@@ -79,8 +81,7 @@ static void DropLayout(ViewsText _this) {
 }
 
 static XInt32 WrapWidthFor(ViewsText _this, XPoint aSize) {
-  if (!_this->WrapText)
-    return -1;
+  if (!_this->WrapText) return -1;
   XInt32 width = _this->WrapWidth > 0 ? _this->WrapWidth
                  : _this->AutoSize    ? aSize.X
                                       : aSize.X - 2 * _this->Padding;
@@ -106,8 +107,8 @@ static void CutWithEllipsis(ViewsText _this, XPoint aSize) {
 // A text that sizes itself takes its content and the padding as bounds,
 // without being laid out again for it.
 static void FitToContent(ViewsText _this) {
-  XPoint padding = IsTurned(_this) ? XPoint{0, _this->Padding}
-                                   : XPoint{_this->Padding, 0};
+  XPoint padding =
+      IsTurned(_this) ? XPoint{0, _this->Padding} : XPoint{_this->Padding, 0};
   _this->viewState |= CoreViewStateUpdatingLayout;
   XRect area = VqInflateRect(ViewsText_GetContentArea(_this), padding);
   CoreRectView_OnSetBounds(_this, VqMoveRectNeg(area, _this->ScrollOffset));
@@ -115,8 +116,7 @@ static void FitToContent(ViewsText _this) {
 }
 
 void ViewsText_reparseSlot(ViewsText _this, XObject) {
-  if (_this->reparsed)
-    return;
+  if (_this->reparsed) return;
   XPoint size = ViewsUnturnedSize(_this->Bounds, _this->Orientation);
   XInt32 wrapWidth = WrapWidthFor(_this, size);
   FreeBidi(_this);
@@ -137,8 +137,7 @@ void ViewsText_reparseSlot(ViewsText _this, XObject) {
   _this->textSize = {0, 0};
   if (_this->Ellipsis && _this->flowString && !_this->AutoSize && _this->Font)
     CutWithEllipsis(_this, size);
-  if (_this->AutoSize && _this->flowString)
-    FitToContent(_this);
+  if (_this->AutoSize && _this->flowString) FitToContent(_this);
   CoreView_invalidateExtent(_this);
   Post<ViewsText_preOnUpdateSlot>(_this);
 }
@@ -152,8 +151,7 @@ void ViewsText_preOnUpdateSlot(ViewsText _this, XObject) {
 }
 
 static void LayoutNow(ViewsText _this) {
-  if (!_this->reparsed)
-    ViewsText_reparseSlot(_this, _this);
+  if (!_this->reparsed) ViewsText_reparseSlot(_this, _this);
 }
 
 XBool ViewsText_IsBaseDirectionRTL(ViewsText _this) {
@@ -172,22 +170,17 @@ XBool ViewsText_IsBidiText(ViewsText _this) {
 // where it is.
 static XInt32 AlignIn(XInt32 aLow, XInt32 aHigh, XInt32 aAt, XInt32 aSize,
                       bool aToHigh, bool aCentred) {
-  if (aSize == aHigh - aLow)
-    return aAt;
-  if (aToHigh)
-    return aHigh - aSize;
-  if (aCentred)
-    return aLow + (aHigh - aLow) / 2 - aSize / 2;
+  if (aSize == aHigh - aLow) return aAt;
+  if (aToHigh) return aHigh - aSize;
+  if (aCentred) return aLow + (aHigh - aLow) / 2 - aSize / 2;
   return aAt;
 }
 
 XRect ViewsText_GetContentArea(ViewsText _this) {
   const XRect empty = {{0, 0}, {0, 0}};
-  if (VqGetStringLength(_this->String) == 0 || !_this->Font)
-    return empty;
+  if (VqGetStringLength(_this->String) == 0 || !_this->Font) return empty;
   LayoutNow(_this);
-  if (!_this->flowString)
-    return empty;
+  if (!_this->flowString) return empty;
 
   XRowSpacing rows = RowSpacing(_this);
   if (_this->textSize.X == 0 && _this->textSize.Y == 0)
@@ -200,12 +193,10 @@ XRect ViewsText_GetContentArea(ViewsText _this) {
   const XSet a = ResolvedAlignment(_this);
   XPoint extent = _this->textSize;
   if (a & ViewsTextAlignmentAlignHorzJustified) {
-    XInt32 justified = _this->WrapWidth > 0 ? _this->WrapWidth
-                                            : size.X - 2 * _this->Padding;
-    if (justified < 0)
-      justified = 0;
-    if (extent.X < justified)
-      extent.X = justified;
+    XInt32 justified =
+        _this->WrapWidth > 0 ? _this->WrapWidth : size.X - 2 * _this->Padding;
+    if (justified < 0) justified = 0;
+    if (extent.X < justified) extent.X = justified;
   }
   XInt32 x = AlignIn(box.Point1.X, box.Point2.X, box.Point1.X, extent.X,
                      a & ViewsTextAlignmentAlignHorzRight,
@@ -214,8 +205,8 @@ XRect ViewsText_GetContentArea(ViewsText _this) {
                      a & ViewsTextAlignmentAlignVertBottom,
                      a & ViewsTextAlignmentAlignVertCenter);
   XRect r = {{x, y}, {x + extent.X, y + extent.Y}};
-  return VqMoveRectPos(ViewsTurnIntoBounds(r, _this->Bounds,
-                                           _this->Orientation, _this->textSize),
+  return VqMoveRectPos(ViewsTurnIntoBounds(r, _this->Bounds, _this->Orientation,
+                                           _this->textSize),
                        _this->ScrollOffset);
 }
 
@@ -255,8 +246,7 @@ static XRowWalk RowWalk(ViewsText _this, XRect D, XRect C, XRect aClip) {
 
 static bool HoldsSpace(const XChar* aChars, XInt32 aCount) {
   for (XInt32 i = 0; i < aCount; i++)
-    if (aChars[i] == 0x0020 || aChars[i] == 0x00A0)
-      return true;
+    if (aChars[i] == 0x0020 || aChars[i] == 0x00A0) return true;
   return false;
 }
 
@@ -267,8 +257,7 @@ static bool IsJustifiedRow(XString aFlow, XInt32 aOffset, XInt32 aCount,
       aCount <= 0)
     return false;
   const XChar* chars = aFlow + aOffset;
-  if (chars[0] == 0x000A || chars[aCount - 1] == 0x000A)
-    return false;
+  if (chars[0] == 0x000A || chars[aCount - 1] == 0x000A) return false;
   if (aAlignment &
       (ViewsTextAlignmentAlignHorzCenter | ViewsTextAlignmentAlignHorzRight))
     return HoldsSpace(chars, aCount);
@@ -279,8 +268,7 @@ void ViewsText_Draw(ViewsText _this, GraphicsCanvas aCanvas, XRect aClip,
                     XPoint aOffset, XInt32 aOpacity, XBool) {
   XString flow = _this->flowString;
   ResourcesFont font = _this->Font;
-  if (!flow || !font || NoOfRows(_this) == 0)
-    return;
+  if (!flow || !font || NoOfRows(_this) == 0) return;
   const XRect D = VqMoveRectPos(_this->Bounds, aOffset);
   const XRect C = VqMoveRectPos(ViewsText_GetContentArea(_this), aOffset);
   const XCorners c =
@@ -300,10 +288,8 @@ void ViewsText_Draw(ViewsText _this, GraphicsCanvas aCanvas, XRect aClip,
   const XInt32 rowDistance = RowSpacing(_this).distance;
   XInt32 position = 1;
   for (XInt32 i = 0; i < rows; i++, position += flow[position]) {
-    if ((i + 1) * rowDistance < walk.skipBound)
-      continue;
-    if (i * rowDistance >= walk.stopBound)
-      break;
+    if ((i + 1) * rowDistance < walk.skipBound) continue;
+    if (i * rowDistance >= walk.stopBound) break;
     const XInt32 offset = position + 1;
     const XInt32 count = flow[position] - 1;
     XPoint at = {walk.position.X, walk.position.Y - i * rowDistance};
@@ -312,8 +298,7 @@ void ViewsText_Draw(ViewsText _this, GraphicsCanvas aCanvas, XRect aClip,
       minWidth = walk.rowWidth;
     } else if (a & (ViewsTextAlignmentAlignHorzRight |
                     ViewsTextAlignmentAlignHorzCenter)) {
-      XInt32 advance =
-          ResourcesFont__GetTextAdvance(font, flow, offset, count);
+      XInt32 advance = ResourcesFont__GetTextAdvance(font, flow, offset, count);
       if (a & ViewsTextAlignmentAlignHorzRight)
         at.X += advance - walk.rowWidth;
       else
@@ -326,55 +311,47 @@ void ViewsText_Draw(ViewsText _this, GraphicsCanvas aCanvas, XRect aClip,
 }
 
 void ViewsText_OnSetBounds(ViewsText _this, XRect value) {
-  if (!VqCompRect(_this->Bounds, value))
-    return;
+  if (!VqCompRect(_this->Bounds, value)) return;
   if (!(_this->viewState & CoreViewStateUpdatingLayout) && _this->reparsed) {
     XPoint before = ViewsUnturnedSize(_this->Bounds, _this->Orientation);
     XPoint after = ViewsUnturnedSize(value, _this->Orientation);
-    bool rowsChange = _this->WrapText && _this->WrapWidth == 0 &&
-                      before.X != after.X;
+    bool rowsChange =
+        _this->WrapText && _this->WrapWidth == 0 && before.X != after.X;
     bool cutChanges = _this->Ellipsis && VqCompPoint(before, after);
-    if (rowsChange || cutChanges)
-      DropLayout(_this);
+    if (rowsChange || cutChanges) DropLayout(_this);
   }
   CoreRectView_OnSetBounds(_this, value);
   Post<ViewsText_preOnUpdateSlot>(_this);
 }
 
 void ViewsText_OnSetString(ViewsText _this, XString value) {
-  if (!VqCompString(_this->String, value))
-    return;
+  if (!VqCompString(_this->String, value)) return;
   _this->String = value;
   DropLayout(_this);
 }
 
 void ViewsText_OnSetFont(ViewsText _this, ResourcesFont value) {
-  if (value == _this->Font)
-    return;
+  if (value == _this->Font) return;
   _this->Font = value;
   DropLayout(_this);
 }
 
 void ViewsText_OnSetEllipsis(ViewsText _this, XBool value) {
-  if (value == _this->Ellipsis)
-    return;
+  if (value == _this->Ellipsis) return;
   _this->Ellipsis = value;
   DropLayout(_this);
 }
 
 void ViewsText_OnSetEnableBidiText(ViewsText _this, XBool value) {
-  if (value == _this->EnableBidiText)
-    return;
+  if (value == _this->EnableBidiText) return;
   _this->EnableBidiText = value;
   DropLayout(_this);
 }
 
 void ViewsText_OnSetWrapText(ViewsText _this, XBool value) {
-  if (value == _this->WrapText)
-    return;
+  if (value == _this->WrapText) return;
   _this->WrapText = value;
-  if (_this->reparsed)
-    DropLayout(_this);
+  if (_this->reparsed) DropLayout(_this);
   // Wrapped to the view's own width, the rows follow every resize.
   if (_this->WrapText && _this->WrapWidth == 0)
     _this->viewState &= ~CoreViewStateFastReshape;
@@ -383,28 +360,22 @@ void ViewsText_OnSetWrapText(ViewsText _this, XBool value) {
 }
 
 void ViewsText_OnSetAlignment(ViewsText _this, XSet value) {
-  if (value == _this->Alignment)
-    return;
+  if (value == _this->Alignment) return;
   _this->Alignment = value;
   CoreView_invalidateExtent(_this);
-  if (_this->Ellipsis)
-    DropLayout(_this);
-  if (_this->reparsed)
-    Post<ViewsText_preOnUpdateSlot>(_this);
+  if (_this->Ellipsis) DropLayout(_this);
+  if (_this->reparsed) Post<ViewsText_preOnUpdateSlot>(_this);
 }
 
 void ViewsText_OnSetScrollOffset(ViewsText _this, XPoint value) {
-  if (!VqCompPoint(_this->ScrollOffset, value))
-    return;
+  if (!VqCompPoint(_this->ScrollOffset, value)) return;
   _this->ScrollOffset = value;
   CoreView_invalidateExtent(_this);
-  if (_this->reparsed)
-    Post<ViewsText_preOnUpdateSlot>(_this);
+  if (_this->reparsed) Post<ViewsText_preOnUpdateSlot>(_this);
 }
 
 void ViewsText_OnSetColor(ViewsText _this, XColor value) {
-  if (ViewsSetCorners(_this, value))
-    CoreView_invalidateExtent(_this);
+  if (ViewsSetCorners(_this, value)) CoreView_invalidateExtent(_this);
 }
 
 const XDescriptor<_vmt_ViewsText> __vmt_ViewsText = {

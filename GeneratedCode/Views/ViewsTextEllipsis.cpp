@@ -24,8 +24,8 @@ static XInt32 RowSkip(XString aFlowString, XInt32 aPosition, XInt32 aRows) {
 
 // Copies a row; a marked one gets a zero-width slot before its first and
 // after its last character, inside a line feed at either end.
-static XInt32 CopyRow(XString aFrom, XInt32 aPosition, XString aTo,
-                      XInt32 aAt, bool aMarked) {
+static XInt32 CopyRow(XString aFrom, XInt32 aPosition, XString aTo, XInt32 aAt,
+                      bool aMarked) {
   XFlowRow row = RowAt(aFrom, aPosition);
   const XChar* s = aFrom + row.offset;
   XInt32 n = row.count;
@@ -35,12 +35,10 @@ static XInt32 CopyRow(XString aFrom, XInt32 aPosition, XString aTo,
   XInt32 trail = aMarked && n > lead && s[n - 1] == LineFeed ? 1 : 0;
   for (XInt32 i = 0; i < lead; i++)
     *out++ = s[i];
-  if (aMarked)
-    *out++ = ZeroWidth;
+  if (aMarked) *out++ = ZeroWidth;
   for (XInt32 i = lead; i < n - trail; i++)
     *out++ = s[i];
-  if (aMarked)
-    *out++ = ZeroWidth;
+  if (aMarked) *out++ = ZeroWidth;
   for (XInt32 i = n - trail; i < n; i++)
     *out++ = s[i];
   return (XInt32)(out - aTo);
@@ -63,10 +61,8 @@ static void TrimRow(XString aFlow, XFlowRow aRow, bool aStartMark,
 
   XInt32 k = aRow.offset;
   XInt32 l = aRow.offset + aRow.count - 1;
-  if (k <= l && aFlow[k] == LineFeed)
-    k++;
-  if (k <= l && aFlow[l] == LineFeed)
-    l--;
+  if (k <= l && aFlow[k] == LineFeed) k++;
+  if (k <= l && aFlow[l] == LineFeed) l--;
   if (wide && (right || center))
     while (k <= l && aFlow[k] == ZeroWidth)
       k++;
@@ -91,14 +87,12 @@ static void TrimRow(XString aFlow, XFlowRow aRow, bool aStartMark,
       break;
 
     if (atStart) {
-      if (placedStart >= 0)
-        aFlow[placedStart] = ZeroWidth;
+      if (placedStart >= 0) aFlow[placedStart] = ZeroWidth;
       aFlow[k] = EllipsisChar;
       placedStart = k++;
       aStartMark = false;
     } else {
-      if (placedEnd >= 0)
-        aFlow[placedEnd] = ZeroWidth;
+      if (placedEnd >= 0) aFlow[placedEnd] = ZeroWidth;
       aFlow[l] = EllipsisChar;
       placedEnd = l--;
       aEndMark = false;
@@ -115,11 +109,9 @@ static void TrimRow(XString aFlow, XFlowRow aRow, bool aStartMark,
 
 XString ViewsCutWithEllipsis(XString aFlowString, const XEllipsisCut& aCut) {
   const XInt32 rows = aFlowString[0];
-  XInt32 fit = aCut.rowDistance
-                   ? (aCut.height + aCut.leading) / aCut.rowDistance
-                   : 0;
-  if (fit < 1)
-    fit = 1;
+  XInt32 fit =
+      aCut.rowDistance ? (aCut.height + aCut.leading) / aCut.rowDistance : 0;
+  if (fit < 1) fit = 1;
 
   // Which rows stay, and whether the first or the last of them shows that
   // rows were dropped before or after it in reading order.
@@ -142,11 +134,10 @@ XString ViewsCutWithEllipsis(XString aFlowString, const XEllipsisCut& aCut) {
 
   const XInt32 start = RowSkip(aFlowString, 1, first);
   const XInt32 end = RowSkip(aFlowString, start, count);
-  const XInt32 marked = (markFirst || markLast) + (count > 1 && markFirst &&
-                                                   markLast);
+  const XInt32 marked =
+      (markFirst || markLast) + (count > 1 && markFirst && markLast);
   XString flow = VqNewStringChar(ZeroWidth, 1 + end - start + 2 * marked);
-  if (!flow)
-    return nullptr;
+  if (!flow) return nullptr;
   flow[0] = (XChar)count;
   XInt32 at = 1;
   XInt32 position = start;

@@ -117,7 +117,8 @@ TYPED_TEST(BitmapAnimation, AnEndlessRunWrapsByWholePeriods) {
   EXPECT_EQ(this->finished->Calls, 0);
 }
 
-TYPED_TEST(BitmapAnimation, ARunStartsAtTheFrameNumberAndRestartsOnlyWhenAsked) {
+TYPED_TEST(BitmapAnimation,
+           ARunStartsAtTheFrameNumberAndRestartsOnlyWhenAsked) {
   auto* view = this->view;
   view->Endless = 0;
   Animate<TypeParam>::FrameNumber(view, 3);
@@ -138,7 +139,8 @@ TYPED_TEST(BitmapAnimation, ARunStartsAtTheFrameNumberAndRestartsOnlyWhenAsked) 
   Animate<TypeParam>::Animated(view, 1);
   this->Settle();
   EXPECT_EQ(view->animFrameNumber, 3);
-  Animate<TypeParam>::Bitmap(view, this->NativeBitmap({20, 20}, 5, 100, {Rgba(0, 0, 255)}));
+  Animate<TypeParam>::Bitmap(
+      view, this->NativeBitmap({20, 20}, 5, 100, {Rgba(0, 0, 255)}));
   this->Settle();
   EXPECT_NE(view->timer, nullptr);
   EXPECT_EQ(view->animFrameNumber, 3);
@@ -146,17 +148,20 @@ TYPED_TEST(BitmapAnimation, ARunStartsAtTheFrameNumberAndRestartsOnlyWhenAsked) 
 
 TYPED_TEST(BitmapAnimation, WithoutADelayOrABitmapTheRunFinishesAtOnce) {
   auto* view = this->view;
-  Animate<TypeParam>::Bitmap(view, this->NativeBitmap({20, 20}, 5, 0, {Rgba(0, 0, 255)}));
+  Animate<TypeParam>::Bitmap(
+      view, this->NativeBitmap({20, 20}, 5, 0, {Rgba(0, 0, 255)}));
   Animate<TypeParam>::Animated(view, 1);
   this->Settle();
   EXPECT_EQ(view->timer, nullptr);
   EXPECT_EQ(this->finished->Calls, 1);
 
   Animate<TypeParam>::Animated(view, 0);
-  Animate<TypeParam>::Bitmap(view, this->NativeBitmap({20, 20}, 5, 100, {Rgba(0, 0, 255)}));
+  Animate<TypeParam>::Bitmap(
+      view, this->NativeBitmap({20, 20}, 5, 100, {Rgba(0, 0, 255)}));
   Animate<TypeParam>::Animated(view, 1);
   this->Settle();
-  Animate<TypeParam>::Bitmap(view, nullptr); // restarts, and the step finds none
+  Animate<TypeParam>::Bitmap(view,
+                             nullptr); // restarts, and the step finds none
   this->Settle();
   EXPECT_EQ(view->timer, nullptr);
   EXPECT_EQ(this->finished->Calls, 2);

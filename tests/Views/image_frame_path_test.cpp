@@ -35,8 +35,8 @@ protected:
     const XRect all = {{0, 0}, {30, 30}};
     VqFillRectangle(engine, 0, all, Rect(10, 0, 20, 30), Green, Green, Green,
                     Green, 0);
-    VqFillRectangle(engine, 0, all, Rect(20, 0, 30, 30), Blue, Blue, Blue,
-                    Blue, 0);
+    VqFillRectangle(engine, 0, all, Rect(20, 0, 30, 30), Blue, Blue, Blue, Blue,
+                    0);
     return bitmap;
   }
 
@@ -62,13 +62,13 @@ TEST_F(ViewsDrawing, TheImageContentAreaFollowsScalingAlignmentAndTurn) {
   const Case cases[] = {
       {"fit", centred | ViewsImageAlignmentScaleToFit, ViewsOrientationNormal,
        Rect(10, 35, 70, 65)},
-      {"fill", centred | ViewsImageAlignmentScaleToFill,
-       ViewsOrientationNormal, Rect(-20, 20, 100, 80)},
+      {"fill", centred | ViewsImageAlignmentScaleToFill, ViewsOrientationNormal,
+       Rect(-20, 20, 100, 80)},
       {"stretch", centred | ViewsImageAlignmentStretchToFill,
        ViewsOrientationNormal, Rect(10, 20, 70, 80)},
       {"unscaled", centred, ViewsOrientationNormal, Rect(-10, 25, 90, 75)},
-      {"top right", ViewsImageAlignmentAlignHorzRight |
-                        ViewsImageAlignmentAlignVertTop,
+      {"top right",
+       ViewsImageAlignmentAlignHorzRight | ViewsImageAlignmentAlignVertTop,
        ViewsOrientationNormal, Rect(-30, 20, 70, 70)},
       {"fit turned 90", centred | ViewsImageAlignmentScaleToFit,
        ViewsOrientationRotated_90, Rect(25, 20, 55, 80)},
@@ -189,8 +189,7 @@ TEST_F(ViewsDrawing, ABufferedPathDrawsItsMaskAsTheDirectOneDrawsThePath) {
     Draw(top);
     for (int y = 0; y < 40; y++)
       for (int x = 0; x < 40; x++)
-        if (Pixel(x, y) != Pixel(x + 50, y))
-          return false;
+        if (Pixel(x, y) != Pixel(x + 50, y)) return false;
     return CountInRow(30, aColor) > 20;
   };
   EXPECT_TRUE(same(Green));
@@ -213,9 +212,8 @@ TEST_F(ViewsDrawing, ABufferedPathDrawsItsMaskAsTheDirectOneDrawsThePath) {
   Settle();
   // Observers are told the most recently attached first.
   std::vector<XRect> areas = InvalidatedAreas();
-  std::sort(areas.begin(), areas.end(), [](XRect a, XRect b) {
-    return a.Point1.X < b.Point1.X;
-  });
+  std::sort(areas.begin(), areas.end(),
+            [](XRect a, XRect b) { return a.Point1.X < b.Point1.X; });
   EXPECT_EQ(areas,
             (std::vector<XRect>{Rect(0, 0, 40, 40), Rect(50, 0, 90, 40)}));
   EXPECT_TRUE(same(Blue));

@@ -37,7 +37,8 @@ protected:
 const XColor Red = {255, 0, 0, 255};
 const XRect Area = {{10, 20}, {50, 60}};
 
-TEST_F(PropertyInvalidation, EverySetterInvalidatesTheBoundsOnceAndOnlyOnChange) {
+TEST_F(PropertyInvalidation,
+       EverySetterInvalidatesTheBoundsOnceAndOnlyOnChange) {
   struct Case {
     const char* name;
     std::function<void()> change;
@@ -56,11 +57,18 @@ TEST_F(PropertyInvalidation, EverySetterInvalidatesTheBoundsOnceAndOnlyOnChange)
       {"image colour", [&] { ViewsImage__OnSetColor(image, Red); }},
       {"image bitmap", [&] { ViewsImage__OnSetBitmap(image, bitmap); }},
       {"image alignment",
-       [&] { ViewsImage__OnSetAlignment(image, ViewsImageAlignmentScaleToFit); }},
+       [&] {
+         ViewsImage__OnSetAlignment(image, ViewsImageAlignmentScaleToFit);
+       }},
       {"image scroll offset",
-       [&] { ViewsImage__OnSetScrollOffset(image, {3, 4}); }},
+       [&] {
+         ViewsImage__OnSetScrollOffset(image, {3, 4});
+       }},
       {"text colour", [&] { ViewsText__OnSetColor(text, Red); }},
-      {"text scroll offset", [&] { ViewsText__OnSetScrollOffset(text, {1, 2}); }},
+      {"text scroll offset",
+       [&] {
+         ViewsText__OnSetScrollOffset(text, {1, 2});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +90,8 @@ TEST_F(PropertyInvalidation, AHiddenViewInvalidatesNothing) {
   EXPECT_EQ(rectangle->ColorBL.Green, 0);
 }
 
-TEST_F(PropertyInvalidation, ALineInvalidatesItsExtentBeforeAndAfterAWidthChange) {
+TEST_F(PropertyInvalidation,
+       ALineInvalidatesItsExtentBeforeAndAfterAWidthChange) {
   ViewsLine line = VqNewObject(ViewsLine, 0);
   line->Point1 = {10, 10};
   line->Point2 = {50, 10};

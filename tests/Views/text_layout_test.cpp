@@ -25,8 +25,7 @@ XString Text(const std::u16string& aText) {
 
 std::vector<std::u16string> Rows(XString aFlow) {
   std::vector<std::u16string> rows;
-  if (!aFlow)
-    return rows;
+  if (!aFlow) return rows;
   XInt32 at = 1;
   for (XInt32 i = 0; i < aFlow[0]; i++) {
     rows.emplace_back(aFlow + at + 1, aFlow + at + aFlow[at]);
@@ -99,9 +98,9 @@ TEST_F(TextLayout, SeveralChangesMadeTogetherAreLaidOutOnce) {
 }
 
 TEST_F(TextLayout, ALayoutAskedForAtOnceRunsBeforeThePostedOne) {
-  ViewsText text = NewText(Rect(10, 20, 210, 120), u"abc",
-                           ViewsTextAlignmentAlignHorzLeft |
-                               ViewsTextAlignmentAlignVertTop);
+  ViewsText text =
+      NewText(Rect(10, 20, 210, 120), u"abc",
+              ViewsTextAlignmentAlignHorzLeft | ViewsTextAlignmentAlignVertTop);
   XRect area = ViewsText__GetContentArea(text);
   EXPECT_TRUE(text->reparsed);
   EXPECT_EQ(area, Rect(10, 20, 10 + Advance(u"abc"),
@@ -120,21 +119,23 @@ struct EllipsisRows {
 TEST_F(TextLayout, RowsThatDoNotFitAreCutWithAMarkOnTheRowNextToThem) {
   const std::u16string b = u"bb", c = u"cc";
   const EllipsisRows cases[] = {
-      {"top", ViewsTextAlignmentAlignVertTop,
+      {"top",
+       ViewsTextAlignmentAlignVertTop,
        {u"aa\n", std::u16string{ZeroWidth} + b + EllipsisChar + u"\n"}},
-      {"bottom", ViewsTextAlignmentAlignVertBottom,
+      {"bottom",
+       ViewsTextAlignmentAlignVertBottom,
        {std::u16string{EllipsisChar} + u"dd" + ZeroWidth + u"\n", u"ee"}},
-      {"centre", ViewsTextAlignmentAlignVertCenter,
+      {"centre",
+       ViewsTextAlignmentAlignVertCenter,
        {std::u16string{EllipsisChar} + b + ZeroWidth + u"\n",
         std::u16string{ZeroWidth} + c + EllipsisChar + u"\n"}},
   };
   for (const EllipsisRows& row : cases) {
     SCOPED_TRACE(row.name);
     // Room for two rows and a little more, not for three.
-    ViewsText text =
-        NewText(Rect(0, 0, 200, 2 * rowDistance + rowDistance / 2),
-                u"aa\nbb\ncc\ndd\nee",
-                ViewsTextAlignmentAlignHorzLeft | row.vertical);
+    ViewsText text = NewText(Rect(0, 0, 200, 2 * rowDistance + rowDistance / 2),
+                             u"aa\nbb\ncc\ndd\nee",
+                             ViewsTextAlignmentAlignHorzLeft | row.vertical);
     ViewsText__OnSetEllipsis(text, 1);
     Settle();
     EXPECT_EQ(Rows(text->flowString), row.rows);
@@ -160,8 +161,7 @@ TEST_F(TextLayout, ATooWideRowIsTrimmedAtBothSidesInTurnUntilItFits) {
   std::u16string expected;
   for (int t = 1; t < (int)row.size(); t++) {
     expected = Trimmed(row, t / 2, (t + 1) / 2);
-    if (Advance(expected) <= width)
-      break;
+    if (Advance(expected) <= width) break;
   }
   ViewsText text = NewText(Rect(0, 0, width, 100), row,
                            ViewsTextAlignmentAlignHorzCenter |
@@ -194,17 +194,16 @@ TEST_F(TextLayout, ARightToLeftRowIsTrimmedFirstAtItsStartSide) {
   std::u16string expected;
   for (int t = 1; t < (int)display.size(); t++) {
     expected = Trimmed(display, (t + 1) / 2, t / 2);
-    if (Advance(expected) <= width)
-      break;
+    if (Advance(expected) <= width) break;
   }
   EXPECT_EQ(rows[0], expected);
 }
 
 TEST_F(TextLayout, WrappedRowsGetOnlyTheMarksOfDroppedRows) {
-  ViewsText text = NewText(Rect(0, 0, Advance(u"word word"), rowDistance * 2),
-                           u"word word word word word word word word",
-                           ViewsTextAlignmentAlignHorzLeft |
-                               ViewsTextAlignmentAlignVertTop);
+  ViewsText text =
+      NewText(Rect(0, 0, Advance(u"word word"), rowDistance * 2),
+              u"word word word word word word word word",
+              ViewsTextAlignmentAlignHorzLeft | ViewsTextAlignmentAlignVertTop);
   ViewsText__OnSetWrapText(text, 1);
   ViewsText__OnSetEllipsis(text, 1);
   Settle();

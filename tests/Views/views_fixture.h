@@ -17,10 +17,10 @@
 
 namespace views_test {
 
+using core_test::__vmt_TestGroup;
 using core_test::Invalidated;
 using core_test::Rect;
 using core_test::TestGroup;
-using core_test::__vmt_TestGroup;
 
 inline XColor Rgba(int aRed, int aGreen, int aBlue, int aAlpha = 255) {
   return XColor{(XUInt8)aRed, (XUInt8)aGreen, (XUInt8)aBlue, (XUInt8)aAlpha};
@@ -142,19 +142,16 @@ protected:
     height = aHeight;
     front.assign(aWidth * aHeight, 0);
     back.assign(aWidth * aHeight, 0);
-    viewport = VqInitViewport({aWidth, aHeight}, {{0, 0}, {aWidth, aHeight}},
-                              0, 255, front.data(), back.data(), nullptr,
-                              nullptr);
+    viewport = VqInitViewport({aWidth, aHeight}, {{0, 0}, {aWidth, aHeight}}, 0,
+                              255, front.data(), back.data(), nullptr, nullptr);
     ASSERT_TRUE(viewport);
     screen = VqBeginUpdate(viewport);
     ASSERT_TRUE(screen);
   }
 
   void EndScreen() {
-    if (!viewport)
-      return;
-    if (screen)
-      VqEndUpdate(viewport, XRect{});
+    if (!viewport) return;
+    if (screen) VqEndUpdate(viewport, XRect{});
     VqDoneViewport(viewport);
     viewport = nullptr;
     screen = nullptr;
@@ -163,8 +160,7 @@ protected:
   XRect All() const { return {{0, 0}, {width, height}}; }
 
   void Clear(XColor aColor) {
-    VqFillRectangle(screen, 0, All(), All(), aColor, aColor, aColor, aColor,
-                    0);
+    VqFillRectangle(screen, 0, All(), All(), aColor, aColor, aColor, aColor, 0);
   }
 
   void Draw(CoreView aView, XRect aClip, XPoint aOffset = {0, 0},
@@ -181,11 +177,10 @@ protected:
   pngimage::Image Shot() {
     XBitmapLockRecord* lock = VqLockBitmap(screen, 0, All(), 1, 0);
     EXPECT_TRUE(lock);
-    if (!lock)
-      return {};
-    pngimage::Image image = pngimage::FromPixels(
-        lock->Pixel1, lock->Pitch1Y, width, height,
-        pngimage::PixelFormat::RGB565);
+    if (!lock) return {};
+    pngimage::Image image =
+        pngimage::FromPixels(lock->Pixel1, lock->Pitch1Y, width, height,
+                             pngimage::PixelFormat::RGB565);
     VqUnlockBitmap(lock);
     return image;
   }
@@ -195,8 +190,7 @@ protected:
     XBitmapLockRecord* lock =
         VqLockBitmap(screen, 0, {{aX, aY}, {aX + 1, aY + 1}}, 1, 0);
     EXPECT_TRUE(lock);
-    if (!lock)
-      return 0;
+    if (!lock) return 0;
     XUInt16 pixel = *static_cast<const XUInt16*>(lock->Pixel1);
     VqUnlockBitmap(lock);
     return pixel;

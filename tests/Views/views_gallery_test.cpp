@@ -92,8 +92,7 @@ protected:
     XBitmap* b = reinterpret_cast<XBitmap*>(bitmap->bitmap);
     const XRect all = Rect(0, 0, 100, 50);
     VqFillRectangle(b, 0, all, all, Sky, Rose, Rose, Sky, 0);
-    VqFillRectangle(b, 0, all, Rect(0, 30, 100, 38), Leaf, Leaf, Leaf, Leaf,
-                    0);
+    VqFillRectangle(b, 0, all, Rect(0, 30, 100, 38), Leaf, Leaf, Leaf, Leaf, 0);
     VqFillRectangle(b, 0, all, Rect(6, 6, 26, 20), White, White, White, White,
                     0);
     return bitmap;
@@ -106,12 +105,11 @@ protected:
     ResourcesBitmap bitmap = NativeBitmap({30, 30}, 1, 0, {Orange});
     XBitmap* b = reinterpret_cast<XBitmap*>(bitmap->bitmap);
     const XRect all = Rect(0, 0, 30, 30);
-    for (XPoint at : {XPoint{0, 0}, XPoint{20, 0}, XPoint{0, 20},
-                      XPoint{20, 20}})
-      VqFillRectangle(b, 0, all, Rect(at.X, at.Y, at.X + 10, at.Y + 10),
-                      corner, corner, corner, corner, 0);
-    VqFillRectangle(b, 0, all, Rect(10, 10, 20, 20), pale, pale, pale, pale,
-                    0);
+    for (XPoint at :
+         {XPoint{0, 0}, XPoint{20, 0}, XPoint{0, 20}, XPoint{20, 20}})
+      VqFillRectangle(b, 0, all, Rect(at.X, at.Y, at.X + 10, at.Y + 10), corner,
+                      corner, corner, corner, 0);
+    VqFillRectangle(b, 0, all, Rect(10, 10, 20, 20), pale, pale, pale, pale, 0);
     VqFillRectangle(b, 0, all, Rect(3, 3, 27, 5), White, White, White, White,
                     0);
     return bitmap;
@@ -130,11 +128,14 @@ protected:
 };
 
 TEST_F(Gallery, RectanglesAndLines) {
-  ViewsRectangle r1 = Add(VqNewObject(ViewsRectangle, 0), Rect(10, 10, 110, 70));
+  ViewsRectangle r1 =
+      Add(VqNewObject(ViewsRectangle, 0), Rect(10, 10, 110, 70));
   Corners(r1, Orange, Sky, Leaf, Rose);
-  ViewsRectangle r2 = Add(VqNewObject(ViewsRectangle, 0), Rect(60, 40, 160, 100));
+  ViewsRectangle r2 =
+      Add(VqNewObject(ViewsRectangle, 0), Rect(60, 40, 160, 100));
   ViewsRectangle__OnSetColor(r2, XColor{255, 255, 255, 128}); // translucent
-  ViewsRectangle r3 = Add(VqNewObject(ViewsRectangle, 0), Rect(180, 10, 310, 40));
+  ViewsRectangle r3 =
+      Add(VqNewObject(ViewsRectangle, 0), Rect(180, 10, 310, 40));
   Corners(r3, Sky, Sky, XColor{60, 170, 255, 0}, XColor{60, 170, 255, 0});
 
   // Thin lines with a colour at each end, fanned out.
@@ -144,7 +145,8 @@ TEST_F(Gallery, RectanglesAndLines) {
   Line({180, 70}, {300, 120}, 2, 24, Leaf, Sky);
   Line({180, 220}, {300, 150}, 12, 12, Orange, Orange);
   Line({250, 60}, {250, 60}, 10, 10, White, White); // no length: nothing
-  EXPECT_TRUE(pngimage::MatchesGolden(Picture(), GoldenPath("views_rectangles_lines")));
+  EXPECT_TRUE(
+      pngimage::MatchesGolden(Picture(), GoldenPath("views_rectangles_lines")));
 }
 
 TEST_F(Gallery, FramesWithEdgeLimits) {
@@ -169,7 +171,8 @@ TEST_F(Gallery, FramesWithEdgeLimits) {
       {Rect(10, 80, 116, 110), noLeft, {100, 0}},
       {Rect(10, 120, 116, 150), noSides, {100, 0}},
       // Vertical: without top and bottom, 60 pixels high at a limit of 50.
-      {Rect(130, 120, 160, 180), all & ~(GraphicsEdgesTop | GraphicsEdgesBottom),
+      {Rect(130, 120, 160, 180),
+       all & ~(GraphicsEdgesTop | GraphicsEdgesBottom),
        {0, 50}},
       {Rect(10, 160, 110, 230), noSides, {0, 0}},
   };
@@ -204,8 +207,8 @@ TEST_F(Gallery, ImageScalingAndTurns) {
        ViewsOrientationNormal},
       {Rect(220, 10, 280, 70), ViewsImageAlignmentStretchToFill,
        ViewsOrientationNormal},
-      {Rect(10, 90, 70, 190), ViewsImageAlignmentAlignHorzLeft |
-                                   ViewsImageAlignmentAlignVertTop,
+      {Rect(10, 90, 70, 190),
+       ViewsImageAlignmentAlignHorzLeft | ViewsImageAlignmentAlignVertTop,
        ViewsOrientationRotated_90},
       {Rect(80, 90, 180, 140), centred, ViewsOrientationRotated_180},
       {Rect(190, 90, 240, 190), centred, ViewsOrientationRotated_270},
@@ -224,7 +227,8 @@ TEST_F(Gallery, ImageScalingAndTurns) {
   ViewsImage__OnSetBitmap(tinted, bitmap);
   Corners(tinted, White, Orange, White, Leaf);
   tinted->Opacity = 200;
-  ViewsImage scrolled = Add(VqNewObject(ViewsImage, 0), Rect(250, 170, 310, 230));
+  ViewsImage scrolled =
+      Add(VqNewObject(ViewsImage, 0), Rect(250, 170, 310, 230));
   ViewsImage__OnSetBitmap(scrolled, bitmap);
   ViewsImage__OnSetScrollOffset(scrolled, {-20, 0});
   EXPECT_TRUE(pngimage::MatchesGolden(Picture(), GoldenPath("views_images")));
@@ -257,10 +261,9 @@ TEST_F(Gallery, TextsCutJustifiedAndTurned) {
                               ViewsTextAlignmentAlignVertCenter);
   ViewsText__OnSetEnableBidiText(rtl, 1);
   ViewsText__OnSetEllipsis(rtl, 1);
-  ViewsText mixed = NewText(Rect(120, 60, 310, 85), font,
-                            u"abc \u05D0\u05D1\u05D2 123 def",
-                            ViewsTextAlignmentAlignHorzAuto |
-                                ViewsTextAlignmentAlignVertCenter);
+  ViewsText mixed = NewText(
+      Rect(120, 60, 310, 85), font, u"abc \u05D0\u05D1\u05D2 123 def",
+      ViewsTextAlignmentAlignHorzAuto | ViewsTextAlignmentAlignVertCenter);
   ViewsText__OnSetEnableBidiText(mixed, 1);
   ViewsText__OnSetColor(mixed, Leaf);
 
@@ -274,7 +277,8 @@ TEST_F(Gallery, TextsCutJustifiedAndTurned) {
   paragraph->RowDistance = 20;
   ViewsText__OnSetWrapText(paragraph, 1);
   Corners(paragraph, White, White, Orange, Orange);
-  ViewsRectangle frame = Add(VqNewObject(ViewsRectangle, 0), Rect(10, 95, 200, 96));
+  ViewsRectangle frame =
+      Add(VqNewObject(ViewsRectangle, 0), Rect(10, 95, 200, 96));
   ViewsRectangle__OnSetColor(frame, Rose);
 
   // Turned texts.
