@@ -180,6 +180,25 @@ inline const XDescriptor<_vmt_TestView> __vmt_TestView = {
     CoreRectView_OnSetBounds,
     0};
 
+// A group added to aOwner with its bounds set before.
+inline TestGroup NewGroup(CoreGroup aOwner, XInt32 aId, XRect aBounds) {
+  TestGroup group = VqNewObject(TestGroup, 0);
+  group->Id = aId;
+  CoreRectView__OnSetBounds(group, aBounds);
+  if (aOwner) CoreGroup__Add(aOwner, group, 0);
+  return group;
+}
+
+inline TestView NewView(CoreGroup aOwner, XInt32 aId, XRect aBounds,
+                        XInt32 aPriority = 0, XInt32 aOrder = 0) {
+  TestView view = VqNewObject(TestView, 0);
+  view->Id = aId;
+  view->Bounds = aBounds;
+  view->StackingPriority = aPriority;
+  if (aOwner) CoreGroup__Add(aOwner, view, aOrder);
+  return view;
+}
+
 class ViewTest : public CoreTest {
 protected:
   ViewTest() {
@@ -196,25 +215,6 @@ protected:
     group->Id = aId;
     CoreRectView__OnSetBounds(group, aBounds);
     return group;
-  }
-
-  // A group added to aOwner with its bounds set before.
-  static TestGroup NewGroup(CoreGroup aOwner, XInt32 aId, XRect aBounds) {
-    TestGroup group = VqNewObject(TestGroup, 0);
-    group->Id = aId;
-    CoreRectView__OnSetBounds(group, aBounds);
-    if (aOwner) CoreGroup__Add(aOwner, group, 0);
-    return group;
-  }
-
-  static TestView NewView(CoreGroup aOwner, XInt32 aId, XRect aBounds,
-                          XInt32 aPriority = 0, XInt32 aOrder = 0) {
-    TestView view = VqNewObject(TestView, 0);
-    view->Id = aId;
-    view->Bounds = aBounds;
-    view->StackingPriority = aPriority;
-    if (aOwner) CoreGroup__Add(aOwner, view, aOrder);
-    return view;
   }
 
   // Runs the deferred updates and forgets what the changes before noted.
