@@ -42,11 +42,16 @@ protected:
   CoreTest() { SetTicks(1000); }
 
   ~CoreTest() override {
+    CollectEverything();
+    heap.ExpectObjectsBack();
+  }
+
+  // Unlocks all and collects: every object of the test is finalised.
+  static void CollectEverything() {
     while (VqLockList)
       VqUnlockObject(VqLockList->Object);
     VqDiscardSignals();
     VqReclaimMemory();
-    heap.ExpectObjectsBack();
   }
 
   static void SetTicks(XUInt32 aTicks) { VeQaSystemTicks = aTicks; }

@@ -38,6 +38,7 @@ protected:
     for (XInt32 n = 0; n < count; n++)
       regions.push_back(CoreRoot__GetUpdateRegion(root, n));
     EXPECT_EQ(CoreRoot__GetUpdateRegion(root, count), XRect{});
+    EXPECT_EQ(CoreRoot__GetUpdateRegion(root, -1), XRect{});
     return regions;
   }
 

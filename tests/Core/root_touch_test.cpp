@@ -97,6 +97,7 @@ TEST_F(RootTouchTest, TheFrontViewTakesThePressAndEveryViewHearsTheGrab) {
 }
 
 TEST_F(RootTouchTest, AHeldFingerGetsAPressEveryFiftyMilliseconds) {
+  inner->HitOffset = XPoint{-1, 2};
   ASSERT_TRUE(Down(0, 230, 90));
   SetTicks(1045);
   ASSERT_TRUE(Down(1, 240, 100));
@@ -114,6 +115,11 @@ TEST_F(RootTouchTest, AHeldFingerGetsAPressEveryFiftyMilliseconds) {
     for (const Delivery& d : TakeDeliveries()) {
       EXPECT_EQ(d.kind, "hold");
       EXPECT_EQ(d.finger, (XInt32)holds.size());
+      if (d.finger == 0) {
+        EXPECT_EQ(d.current, (XPoint{29, 42}));
+        EXPECT_EQ(d.hitting, (XPoint{29, 42}));
+        EXPECT_EQ(d.global, (XPoint{230, 90}));
+      }
       holds.push_back(d.hold);
     }
     EXPECT_EQ(holds, t.holds) << "at " << t.at;

@@ -29,12 +29,12 @@ protected:
     CoreRoot__EndUpdate(root);
   }
 
+  // The objects' engine records go before the engine does.
   ~RootUpdateTest() override {
     VqPreserveFramebufferContent = 0;
+    CollectEverything();
     for (XBitmap* bitmap : bitmaps)
       VqFreeBitmap(bitmap);
-    VqDiscardSignals();
-    VqReclaimMemory();
     VqDoneGraphicsEngine();
   }
 
@@ -135,6 +135,9 @@ TEST_F(RootUpdateTest, AChangeOfTheRootsLookInvalidatesItAll) {
       {"opacity", [](CoreRoot r) { CoreGroup__OnSetOpacity(r, 100); }, true},
       {"same opacity", [](CoreRoot r) { CoreGroup__OnSetOpacity(r, 100); },
        false},
+      {"buffered", [](CoreRoot r) { CoreGroup__OnSetBuffered(r, 1); }, true},
+      {"buffered again", [](CoreRoot r) { CoreGroup__OnSetBuffered(r, 1); },
+       false},
       {"enabled bit only",
        [](CoreRoot r) { CoreView__ChangeViewState(r, 0, CoreViewStateEnabled); },
        false},
@@ -149,6 +152,24 @@ TEST_F(RootUpdateTest, AChangeOfTheRootsLookInvalidatesItAll) {
     CoreRoot__BeginUpdate(root);
     CoreRoot__EndUpdate(root);
   }
+}
+
+// A buffered root collects its buffer's invalid area beside the screen
+// regions that show the buffer.
+TEST_F(RootUpdateTest, ABufferedRootKeepsItsBuffersInvalidArea) {
+  CoreGroup__OnSetBuffered(root, 1);
+  ASSERT_NE(root->buffer, nullptr);
+  GraphicsCanvas canvas = RedCanvas(40, 30);
+  CoreRoot__UpdateGE20(root, canvas);
+  root->buffer->InvalidArea = XRect{};
+
+  CoreGroup__InvalidateArea(root, Rect(2, 2, 6, 6));
+  CoreGroup__InvalidateArea(root, Rect(20, 20, 30, 25));
+  EXPECT_EQ(root->buffer->InvalidArea, Rect(2, 2, 30, 25));
+  const std::vector<XRect> regions(root->regions,
+                                   root->regions + root->noOfRegions);
+  EXPECT_EQ(regions,
+            (std::vector<XRect>{Rect(2, 2, 6, 6), Rect(20, 20, 30, 25)}));
 }
 
 using RootUpdateDeathTest = RootUpdateTest;
