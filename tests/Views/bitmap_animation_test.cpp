@@ -49,7 +49,7 @@ protected:
   void SetUp() override {
     ViewsTest::SetUp();
     top = Top(Rect(0, 0, 100, 100));
-    finished = Locked(VqNewObject(SignalCounter, 0));
+    finished = Locked(VqNewObject(SlotProbe, 0));
     view = Set::New();
     view->Bounds = Rect(10, 10, 30, 30);
     view->OnFinished = SlotOf(finished);
@@ -71,7 +71,7 @@ protected:
   }
 
   TestGroup top = nullptr;
-  SignalCounter finished = nullptr;
+  SlotProbe finished = nullptr;
   View view = nullptr;
   XUInt32 now = 1000;
 };

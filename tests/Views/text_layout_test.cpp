@@ -42,7 +42,7 @@ protected:
     ASSERT_TRUE(font);
     rowDistance = font->Ascent + font->Descent + font->Leading;
     top = Top(Rect(0, 0, 400, 300));
-    updates = Locked(VqNewObject(SignalCounter, 0));
+    updates = Locked(VqNewObject(SlotProbe, 0));
   }
 
   ViewsText NewText(XRect aBounds, const std::u16string& aText,
@@ -64,7 +64,7 @@ protected:
   ResourcesFont font = nullptr;
   XInt32 rowDistance = 0;
   TestGroup top = nullptr;
-  SignalCounter updates = nullptr;
+  SlotProbe updates = nullptr;
 };
 
 // A layout ends by invalidating the view; none of these setters invalidates

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../Core/view_fixture.h"
+#include "../Graphics/class_fixture.h"
 #include "GraphicsCanvas.h"
 #include "png_image.h"
 #include "vq_bsp_display.h"
@@ -17,57 +18,16 @@
 
 namespace views_test {
 
+// The view tests' top group and what it notes; the class tests' colours
+// and signal receiver.
 using core_test::__vmt_TestGroup;
 using core_test::Invalidated;
 using core_test::Rect;
 using core_test::TestGroup;
-
-inline XColor Rgba(int aRed, int aGreen, int aBlue, int aAlpha = 255) {
-  return XColor{(XUInt8)aRed, (XUInt8)aGreen, (XUInt8)aBlue, (XUInt8)aAlpha};
-}
-
-// A receiver for signals: counts them and keeps the last sender.
-struct _obj_SignalCounter : _obj_XObject {
-  XSection _Objects;
-  XObject Sender;
-  XSection _Slots;
-  XSection _Refs;
-  XSection _Embedded;
-  XSection _Strings;
-  XSection _Others;
-  XInt32 Calls;
-};
-typedef _obj_SignalCounter* SignalCounter;
-typedef _vmt_XObject _vmt_SignalCounter;
-extern inline const XDescriptor<_vmt_SignalCounter> __vmt_SignalCounter;
-
-inline void SignalCounter__Init(SignalCounter _this, XObject aLink,
-                                XHandle aArg) {
-  XObject__Init(_this, aLink, aArg);
-  _this->GCT = &__vmt_SignalCounter;
-  _this->VMT = &__vmt_SignalCounter;
-}
-inline void SignalCounter__ReInit(SignalCounter _this) {
-  XObject__ReInit(_this);
-}
-inline void SignalCounter__Done(SignalCounter _this) {
-  _this->VMT = &__vmt_XObject;
-  XObject__Done(_this);
-}
-inline void SignalCounter_onSignal(SignalCounter _this, XObject aSender) {
-  _this->Calls++;
-  _this->Sender = aSender;
-}
-
-inline const XDescriptor<_vmt_SignalCounter> __vmt_SignalCounter = {
-    VqClassHead<_obj_SignalCounter, _obj_XObject>("Test::SignalCounter",
-                                                  &__vmt_XObject),
-    VqProc<SignalCounter__Init>, VqProc<SignalCounter__ReInit>,
-    VqProc<SignalCounter__Done>, 0};
-
-inline XSlot SlotOf(SignalCounter aCounter) {
-  return VqNewSlot(aCounter, VqProc<SignalCounter_onSignal>);
-}
+using class_test::__vmt_SlotProbe;
+using class_test::Rgba;
+using class_test::SlotOf;
+using class_test::SlotProbe;
 
 class ViewsTest : public testing::Test {
 protected:
