@@ -64,6 +64,20 @@ struct _obj_ResourcesBitmap;
 typedef _obj_ResourcesBitmap* ResourcesBitmap;
 struct _obj_ResourcesFont;
 typedef _obj_ResourcesFont* ResourcesFont;
+struct _obj_ViewsRectangle;
+typedef _obj_ViewsRectangle* ViewsRectangle;
+struct _obj_ViewsLine;
+typedef _obj_ViewsLine* ViewsLine;
+struct _obj_ViewsFrame;
+typedef _obj_ViewsFrame* ViewsFrame;
+struct _obj_ViewsImage;
+typedef _obj_ViewsImage* ViewsImage;
+struct _obj_ViewsText;
+typedef _obj_ViewsText* ViewsText;
+struct _obj_ViewsFillPath;
+typedef _obj_ViewsFillPath* ViewsFillPath;
+struct _obj_ViewsStrokePath;
+typedef _obj_ViewsStrokePath* ViewsStrokePath;
 
 // A message of the library as a constant string: the shared header, the
 // characters and the terminating 0. Such a string is only read (printed by
