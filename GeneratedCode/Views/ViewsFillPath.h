@@ -5,9 +5,6 @@
 #include "CoreRectView.h"
 #include "GraphicsCanvas.h"
 
-struct _obj_ViewsFillPath;
-typedef _obj_ViewsFillPath* ViewsFillPath;
-
 struct _obj_ViewsFillPath : _obj_CoreRectView {
   XSection _Objects;
   GraphicsPath Path;

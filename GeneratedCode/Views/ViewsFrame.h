@@ -6,9 +6,6 @@
 #include "CoreRectView.h"
 #include "GraphicsCanvas.h"
 
-struct _obj_ViewsFrame;
-typedef _obj_ViewsFrame* ViewsFrame;
-
 struct _obj_ViewsFrame : _obj_CoreRectView {
   XSection _Objects;
   CoreTimer timer; // held while the animation runs

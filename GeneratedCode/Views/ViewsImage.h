@@ -6,9 +6,6 @@
 #include "CoreRectView.h"
 #include "GraphicsCanvas.h"
 
-struct _obj_ViewsImage;
-typedef _obj_ViewsImage* ViewsImage;
-
 typedef XSet ViewsImageAlignment;
 constexpr ViewsImageAlignment ViewsImageAlignmentAlignHorzLeft = 1;
 constexpr ViewsImageAlignment ViewsImageAlignmentAlignHorzCenter = 2;

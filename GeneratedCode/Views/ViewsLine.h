@@ -4,9 +4,6 @@
 
 #include "CoreLineView.h"
 
-struct _obj_ViewsLine;
-typedef _obj_ViewsLine* ViewsLine;
-
 struct _obj_ViewsLine : _obj_CoreLineView {
   XSection _Objects;
   ResourcesBitmap whiteBitmap; // kept loaded while the line is thick

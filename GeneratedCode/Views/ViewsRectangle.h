@@ -3,9 +3,6 @@
 
 #include "CoreRectView.h"
 
-struct _obj_ViewsRectangle;
-typedef _obj_ViewsRectangle* ViewsRectangle;
-
 struct _obj_ViewsRectangle : _obj_CoreRectView {
   XSection _Objects;
   XSection _Slots;

@@ -6,9 +6,6 @@
 #include "CoreRectView.h"
 #include "GraphicsCanvas.h"
 
-struct _obj_ViewsStrokePath;
-typedef _obj_ViewsStrokePath* ViewsStrokePath;
-
 struct _obj_ViewsStrokePath : _obj_CoreRectView {
   XSection _Objects;
   GraphicsPath Path;

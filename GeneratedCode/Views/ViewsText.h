@@ -7,9 +7,6 @@
 #include "CoreRectView.h"
 #include "GraphicsCanvas.h"
 
-struct _obj_ViewsText;
-typedef _obj_ViewsText* ViewsText;
-
 typedef XSet ViewsTextAlignment;
 constexpr ViewsTextAlignment ViewsTextAlignmentAlignHorzLeft = 1;
 constexpr ViewsTextAlignment ViewsTextAlignmentAlignHorzCenter = 2;
