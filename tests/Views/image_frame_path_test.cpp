@@ -8,6 +8,7 @@
 #include "ViewsFillPath.h"
 #include "ViewsFrame.h"
 #include "ViewsImage.h"
+#include "ViewsRectangle.h"
 #include "ViewsStrokePath.h"
 #include "views_fixture.h"
 
@@ -152,6 +153,29 @@ TEST_F(ViewsDrawing, AMissingEdgeSlidesInOnceTheFrameIsWiderThanItsLimit) {
       EXPECT_EQ(Pixel(10 + c.width - 1, 25), Rgb565(Blue));
     }
     EXPECT_EQ(Pixel(10, 25), Rgb565(Red));
+  }
+}
+
+TEST_F(ViewsDrawing, TheOwnersOpacityScalesTheAlphaOfARectangle) {
+  struct Case {
+    XInt32 opacity;
+    XUInt8 alpha; // what a view drawn at full opacity needs for the same
+  };
+  // (alpha * (opacity + 1)) >> 8; at 255 nothing changes.
+  const Case cases[] = {{255, 200}, {127, 100}, {0, 0}, {63, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opacity);
+    ViewsRectangle dimmed = VqNewObject(ViewsRectangle, 0);
+    dimmed->Bounds = Rect(0, 0, 40, 40);
+    ViewsRectangle__OnSetColor(dimmed, XColor{255, 140, 20, 200});
+    ViewsRectangle reference = VqNewObject(ViewsRectangle, 0);
+    reference->Bounds = Rect(50, 0, 90, 40);
+    ViewsRectangle__OnSetColor(reference, XColor{255, 140, 20, c.alpha});
+    Clear(Blue);
+    Draw(dimmed, All(), {0, 0}, c.opacity);
+    Draw(reference);
+    EXPECT_EQ(Pixel(20, 20), Pixel(70, 20));
+    EXPECT_EQ(c.opacity == 0, Pixel(20, 20) == Rgb565(Blue));
   }
 }
 
