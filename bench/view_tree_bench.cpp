@@ -62,10 +62,9 @@ private:
       if (!changing) changing = view;
     }
     for (int i = 0; i < 50; i++) {
-      TestRect view = NewTestRect(
-          Rect(Covered.X - 25 + i % 5 * 4, Covered.Y - 25 + i / 5 % 5 * 4, 30,
-               30),
-          Color(200, i * 5, 100, 200));
+      TestRect view = NewTestRect(Rect(Covered.X - 25 + i % 5 * 4,
+                                       Covered.Y - 25 + i / 5 % 5 * 4, 30, 30),
+                                  Color(200, i * 5, 100, 200));
       CoreView__ChangeViewState(
           view, CoreViewStateTouchable | CoreViewStateEnabled, 0);
       CoreGroup__Add(root, view, 0);
@@ -97,8 +96,8 @@ __attribute__((noinline)) bool CountedIdlePass(void* aScene) {
 __attribute__((noinline)) CoreCursorHit CountedHitTest(void* aScene) {
   const XRect area = {{Covered.X - 8, Covered.Y - 8},
                       {Covered.X + 9, Covered.Y + 9}};
-  return CoreView__CursorHitTest(static_cast<Scene*>(aScene)->tree.Root(),
-                                 area, 0, 1, nullptr, 0);
+  return CoreView__CursorHitTest(static_cast<Scene*>(aScene)->tree.Root(), area,
+                                 0, 1, nullptr, 0);
 }
 
 namespace {

@@ -57,9 +57,8 @@ protected:
   // A handler in the root, or in aGroup.
   TestHandler Handler(int aId, XRect aBounds, CoreGroup aGroup = nullptr) {
     TestHandler handler = tree.Keep(NewTestHandler(aId, aBounds));
-    tree.Change([&] {
-      CoreGroup__Add(aGroup ? aGroup : tree.Root(), handler, 0);
-    });
+    tree.Change(
+        [&] { CoreGroup__Add(aGroup ? aGroup : tree.Root(), handler, 0); });
     return handler;
   }
 
@@ -153,7 +152,8 @@ TEST_F(TouchDispatch, APressThatHitsNothingDeliversNothing) {
 }
 
 TEST_F(TouchDispatch, FiveFingersOfThePanelEachKeepTheirTarget) {
-  for (int i = 0; i < 5; i++) Handler(i, Rect(i * 90, 0, i * 90 + 80, 100));
+  for (int i = 0; i < 5; i++)
+    Handler(i, Rect(i * 90, 0, i * 90 + 80, 100));
   Play("0.000 down 1 10 10\n"
        "0.000 down 2 100 10\n"
        "0.000 down 3 190 10\n"
@@ -181,7 +181,8 @@ TEST_F(TouchDispatch, FiveFingersOfThePanelEachKeepTheirTarget) {
   for (int i = 0; i < 5; i++) {
     EXPECT_EQ(presses[i], 1) << i;
     EXPECT_EQ(releases[i], 1) << i;
-    for (int j = 0; j < i; j++) EXPECT_NE(finger[i], finger[j]);
+    for (int j = 0; j < i; j++)
+      EXPECT_NE(finger[i], finger[j]);
   }
 }
 
@@ -194,10 +195,10 @@ TEST_F(TouchDispatch, TenFingersAreDrivenAndAnEleventhIsIgnored) {
     for (int finger = 0; finger < 10; finger++)
       delivered[finger] = CoreRoot__DriveMultiTouchHitting(
           tree.Root(), 1, finger, XPoint{finger * 48 + 20, 50});
-    delivered[10] = CoreRoot__DriveMultiTouchHitting(tree.Root(), 1, 10,
-                                                     XPoint{20, 50});
-    delivered[11] = CoreRoot__DriveMultiTouchHitting(tree.Root(), 1, -1,
-                                                     XPoint{20, 50});
+    delivered[10] =
+        CoreRoot__DriveMultiTouchHitting(tree.Root(), 1, 10, XPoint{20, 50});
+    delivered[11] =
+        CoreRoot__DriveMultiTouchHitting(tree.Root(), 1, -1, XPoint{20, 50});
   });
   for (int finger = 0; finger < 10; finger++)
     EXPECT_TRUE(delivered[finger]) << finger;
@@ -228,7 +229,8 @@ class RemovedTarget : public TouchDispatch,
 TEST_P(RemovedTarget, IsReleasedAtItsLastPlace) {
   TestHandler handler = Handler(1, Rect(50, 50, 200, 200));
   Play("0.000 down 0 100 100\n"
-       "0.020 move 0 104 100\n", 0);
+       "0.020 move 0 104 100\n",
+       0);
   tree.Change([&] { CoreGroup__Remove(tree.Root(), handler); });
   Play(GetParam().afterwards);
   EXPECT_EQ(Transcript(), "1 Grab f0 of 1\n"

@@ -47,8 +47,8 @@ TEST_F(TreeFixture, TheFirstUpdateShowsTheTreeWhereItIs) {
     int x, y;
     uint16_t pixel;
   };
-  const Case cases[] = {{10, 20, Red565},  {29, 39, Red565},
-                        {9, 20, Black565}, {30, 39, Black565},
+  const Case cases[] = {{10, 20, Red565},    {29, 39, Red565},
+                        {9, 20, Black565},   {30, 39, Black565},
                         {100, 100, Blue565}, {149, 149, Blue565},
                         {150, 120, Black565}};
   for (const Case& c : cases)

@@ -42,9 +42,9 @@ CoreGroup NewGroup(XRect aBounds, int aOpacity = 255) {
 }
 
 void AddBackground(CoreRoot aRoot) {
-  Add(aRoot, NewTestGradient(Rect(0, 0, 480, 272), Color(20, 30, 60),
-                             Color(60, 30, 90), Color(20, 80, 60),
-                             Color(10, 10, 10)));
+  Add(aRoot,
+      NewTestGradient(Rect(0, 0, 480, 272), Color(20, 30, 60),
+                      Color(60, 30, 90), Color(20, 80, 60), Color(10, 10, 10)));
 }
 
 // Three levels, each fading what it holds; a group of opacity 0 shows
@@ -57,8 +57,8 @@ void NestedOpacity(CoreRoot aRoot) {
   CoreGroup middle = NewGroup(Rect(30, 30, 250, 200), 128);
   Add(outer, middle);
   Add(middle, NewTestRect(Rect(-10, 10, 120, 120), Red));
-  Add(middle, NewTestGradient(Rect(60, 60, 230, 180), Yellow, Green, Glass,
-                              White));
+  Add(middle,
+      NewTestGradient(Rect(60, 60, 230, 180), Yellow, Green, Glass, White));
   CoreGroup hidden = NewGroup(Rect(10, 130, 200, 170), 0);
   Add(middle, hidden);
   Add(hidden, NewTestRect(Rect(0, 0, 190, 40), White));
@@ -115,8 +115,8 @@ void Outlines(CoreRoot aRoot) {
   const XSet layouts[] = {CoreLayoutAlignToLeft, CoreLayoutAlignToRight,
                           CoreLayoutResizeHorz, 0, CoreLayoutAlignToLeft};
   for (int i = 0; i < 5; i++)
-    Add(aRoot, Embedded(Rect(0, 0, 30 + 10 * i, 20 + 8 * i), colors[i],
-                        layouts[i]));
+    Add(aRoot,
+        Embedded(Rect(0, 0, 30 + 10 * i, 20 + 8 * i), colors[i], layouts[i]));
 
   Add(aRoot, NewTestRect(Rect(130, 10, 330, 180), Color(0, 0, 0, 120)));
   Add(aRoot, NewOutline(Rect(130, 10, 330, 180),
@@ -141,7 +141,7 @@ void LinesAndQuads(CoreRoot aRoot) {
   CoreGroup group = NewGroup(Rect(10, 10, 470, 262));
   Add(aRoot, group);
   const XPoint centre = {110, 120};
-  const XPoint ends[] = {{210, 120}, {200, 30},  {110, 10}, {20, 40},
+  const XPoint ends[] = {{210, 120}, {200, 30},  {110, 10},  {20, 40},
                          {10, 120},  {30, 220},  {110, 250}, {200, 200},
                          {150, 121}, {111, -30}, {-20, 180}};
   for (const XPoint& end : ends)
@@ -177,11 +177,11 @@ TEST_P(TreeGolden, TheFirstFrameMatchesItsPicture) {
 
   std::string folder = __FILE__;
   folder = folder.substr(0, folder.rfind('/')) + "/golden/";
-  const pngimage::Image picture = pngimage::FromPixels(
-      shown.data(), 2 * sim::LcdWidth, sim::LcdWidth, sim::LcdHeight,
-      pngimage::PixelFormat::RGB565);
-  EXPECT_TRUE(pngimage::MatchesGolden(
-      picture, folder + "tree_" + GetParam().Name + ".png"));
+  const pngimage::Image picture =
+      pngimage::FromPixels(shown.data(), 2 * sim::LcdWidth, sim::LcdWidth,
+                           sim::LcdHeight, pngimage::PixelFormat::RGB565);
+  EXPECT_TRUE(pngimage::MatchesGolden(picture, folder + "tree_" +
+                                                   GetParam().Name + ".png"));
   EXPECT_EQ(tree.TakeConsole().find("ERROR"), std::string::npos);
 }
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,19 +95,21 @@ public:
 
   void Build() {
     CoreRoot root = tree.Root();
-    background = NewTestGradient(
-        XRect{{0, 0}, {480, 272}}, XColor{20, 30, 60, 255},
-        XColor{60, 20, 30, 255}, XColor{30, 60, 20, 255},
-        XColor{90, 90, 90, 255});
+    background =
+        NewTestGradient(XRect{{0, 0}, {480, 272}}, XColor{20, 30, 60, 255},
+                        XColor{60, 20, 30, 255}, XColor{30, 60, 20, 255},
+                        XColor{90, 90, 90, 255});
     CoreGroup__Add(root, background, 0);
-    for (int i = 0; i < 8; i++) AddNew();
+    for (int i = 0; i < 8; i++)
+      AddNew();
   }
 
   // One to three changes, as one pass of the main loop would make them.
   void Step(int aNumber) {
     log << "\n step " << aNumber << ":";
     const int changes = random.Between(1, 3);
-    for (int i = 0; i < changes; i++) Change();
+    for (int i = 0; i < changes; i++)
+      Change();
   }
 
   std::string Log() const { return log.str(); }
@@ -135,7 +137,8 @@ private:
   void Dump(CoreGroup aGroup, int aDepth, std::ostringstream& aText) {
     for (CoreView view = aGroup->first; view; view = view->next) {
       const XRect e = CoreView__GetExtent(view);
-      aText << "\n" << std::string(2 * aDepth, ' ') << Name(view) << " state "
+      aText << "\n"
+            << std::string(2 * aDepth, ' ') << Name(view) << " state "
             << view->viewState << " priority " << view->StackingPriority
             << " extent " << e.Point1.X << "," << e.Point1.Y << ","
             << e.Point2.X << "," << e.Point2.Y;
@@ -218,9 +221,9 @@ private:
     CoreView view;
     const int kind = random.Below(20);
     if (kind < 9) {
-      view = NewTestGradient(AnyRect(random, size), AnyColor(random),
-                             AnyColor(random), AnyColor(random),
-                             AnyColor(random));
+      view =
+          NewTestGradient(AnyRect(random, size), AnyColor(random),
+                          AnyColor(random), AnyColor(random), AnyColor(random));
     } else if (kind < 12) {
       view = NewTestLine(AnyPoint(random, size), AnyPoint(random, size),
                          AnyColor(random), AnyColor(random));
@@ -257,19 +260,16 @@ private:
 
   // New geometry; a group's new size rearranges its views.
   void Reshape(CoreView aView) {
-    const XPoint size =
-        aView->Owner ? SizeOf(aView->Owner) : XPoint{480, 272};
+    const XPoint size = aView->Owner ? SizeOf(aView->Owner) : XPoint{480, 272};
     if (CoreRectView rect = VqCastObjectTo(aView, CoreRectView)) {
       XRect bounds = AnyRect(random, size);
       if (random.Chance(50)) // the same place, another size
-        bounds = XRect{rect->Bounds.Point1,
-                       {rect->Bounds.Point1.X + bounds.Point2.X -
-                            bounds.Point1.X,
-                        rect->Bounds.Point1.Y + bounds.Point2.Y -
-                            bounds.Point1.Y}};
+        bounds =
+            XRect{rect->Bounds.Point1,
+                  {rect->Bounds.Point1.X + bounds.Point2.X - bounds.Point1.X,
+                   rect->Bounds.Point1.Y + bounds.Point2.Y - bounds.Point1.Y}};
       Note("bounds", aView) << " " << bounds.Point1.X << "," << bounds.Point1.Y
-                            << "," << bounds.Point2.X << ","
-                            << bounds.Point2.Y;
+                            << "," << bounds.Point2.X << "," << bounds.Point2.Y;
       return CoreRectView__OnSetBounds(rect, bounds);
     }
     if (CoreLineView line = VqCastObjectTo(aView, CoreLineView)) {
@@ -334,9 +334,9 @@ private:
 void WritePicture(const ScreenPixels& aPixels, const std::string& aName) {
   const char* folder = std::getenv("TEST_TMPDIR");
   const std::string path = std::string(folder ? folder : "/tmp/") + aName;
-  pngimage::WritePng(path, pngimage::FromPixels(aPixels.data(), 2 * 480, 480,
-                                                272,
-                                                pngimage::PixelFormat::RGB565));
+  pngimage::WritePng(path,
+                     pngimage::FromPixels(aPixels.data(), 2 * 480, 480, 272,
+                                          pngimage::PixelFormat::RGB565));
 }
 
 // Runs one sequence; empty when every update showed the tree as it is,
@@ -356,8 +356,9 @@ std::string RunSequence(uint32_t aSeed, bool aListChanges) {
     WritePicture(shown, name + "_shown.png");
     WritePicture(redrawn, name + "_redrawn.png");
     problem = "seed " + std::to_string(aSeed) + ", step " +
-              std::to_string(step) + ": " + difference + "\nchanges:" +
-              sequence.Log() + "\ntree:" + sequence.Dump() + "\n(pictures " + name + "_*.png in TEST_TMPDIR)";
+              std::to_string(step) + ": " + difference +
+              "\nchanges:" + sequence.Log() + "\ntree:" + sequence.Dump() +
+              "\n(pictures " + name + "_*.png in TEST_TMPDIR)";
     return false;
   };
   // Every pass that updates the screen is checked, until all is drawn.
@@ -379,8 +380,8 @@ std::string RunSequence(uint32_t aSeed, bool aListChanges) {
   const std::string console = tree.TakeConsole();
   if (console.find("ERROR") != std::string::npos)
     return "seed " + std::to_string(aSeed) + ": " + console;
-  if (aListChanges) std::printf("changes of seed %u:%s\n", aSeed,
-                                sequence.Log().c_str());
+  if (aListChanges)
+    std::printf("changes of seed %u:%s\n", aSeed, sequence.Log().c_str());
   return "";
 }
 
@@ -407,11 +408,13 @@ TEST(TreeIncremental, EveryUpdateShowsTheWholeTreeAsDrawnFromScratch) {
     failing.push_back(seed);
   }
   std::ostringstream seeds;
-  for (int seed : failing) seeds << " " << seed;
+  for (int seed : failing)
+    seeds << " " << seed;
   EXPECT_TRUE(failing.empty())
       << failing.size() << " of " << sequences << " sequences failed, seeds"
       << seeds.str() << " (rerun one with TEMPIX_TREE_SEED=<seed>); the "
-      << "first:\n" << first;
+      << "first:\n"
+      << first;
 }
 
 } // namespace

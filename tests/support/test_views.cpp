@@ -91,12 +91,10 @@ void TestLine__Done(TestLine _this) {
 
 void TestLine_Draw(TestLine _this, GraphicsCanvas aCanvas, XRect aClip,
                    XPoint aOffset, XInt32 aOpacity, XBool aBlend) {
-  GraphicsCanvas__DrawLine(aCanvas, aClip,
-                           VqMovePointPos(_this->Point1, aOffset),
-                           VqMovePointPos(_this->Point2, aOffset),
-                           Faded(_this->Color1, aOpacity),
-                           Faded(_this->Color2, aOpacity),
-                           Blended(_this, aBlend));
+  GraphicsCanvas__DrawLine(
+      aCanvas, aClip, VqMovePointPos(_this->Point1, aOffset),
+      VqMovePointPos(_this->Point2, aOffset), Faded(_this->Color1, aOpacity),
+      Faded(_this->Color2, aOpacity), Blended(_this, aBlend));
 }
 
 const XDescriptor<_vmt_TestLine> __vmt_TestLine = {
@@ -140,10 +138,9 @@ void TestQuad_Draw(TestQuad _this, GraphicsCanvas aCanvas, XRect aClip,
   const XColor color = Faded(_this->Color, aOpacity);
   const XBool blend = Blended(_this, aBlend);
   for (int i = 0; i < 4; i++)
-    GraphicsCanvas__DrawLine(aCanvas, aClip,
-                             VqMovePointPos(corners[i], aOffset),
-                             VqMovePointPos(corners[(i + 1) % 4], aOffset),
-                             color, color, blend);
+    GraphicsCanvas__DrawLine(
+        aCanvas, aClip, VqMovePointPos(corners[i], aOffset),
+        VqMovePointPos(corners[(i + 1) % 4], aOffset), color, color, blend);
 }
 
 const XDescriptor<_vmt_TestQuad> __vmt_TestQuad = {

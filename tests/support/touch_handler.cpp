@@ -23,8 +23,8 @@ static int Clamp(int aValue, int aLow, int aHigh) {
   return aValue < aLow ? aLow : aValue > aHigh ? aHigh : aValue;
 }
 
-CoreCursorHit TestHandler_CursorHitTest(TestHandler _this, XRect aArea,
-                                        XInt32, XInt32, CoreView,
+CoreCursorHit TestHandler_CursorHitTest(TestHandler _this, XRect aArea, XInt32,
+                                        XInt32, CoreView,
                                         XSet aRetargetReason) {
   const XRect& b = _this->Bounds;
   if (aRetargetReason & _this->Refused) return nullptr;
@@ -33,9 +33,9 @@ CoreCursorHit TestHandler_CursorHitTest(TestHandler _this, XRect aArea,
     return nullptr;
   const XPoint centre = {(aArea.Point1.X + aArea.Point2.X) / 2,
                          (aArea.Point1.Y + aArea.Point2.Y) / 2};
-  const XPoint offset = {
-      Clamp(centre.X, b.Point1.X, b.Point2.X - 1) - centre.X,
-      Clamp(centre.Y, b.Point1.Y, b.Point2.Y - 1) - centre.Y};
+  const XPoint offset = {Clamp(centre.X, b.Point1.X, b.Point2.X - 1) - centre.X,
+                         Clamp(centre.Y, b.Point1.Y, b.Point2.Y - 1) -
+                             centre.Y};
   return CoreCursorHit__Initialize(VqNewObject(CoreCursorHit, 0), _this,
                                    offset.X * offset.X + offset.Y * offset.Y,
                                    offset);
@@ -143,7 +143,7 @@ std::vector<HandledEvent>& HandledEvents() {
 }
 
 std::string KindName(HandledEvent::Kind aKind) {
-  static const char* const names[] = {"Press", "Hold",  "Release",
+  static const char* const names[] = {"Press", "Hold", "Release",
                                       "Drag",  "Grab", "Ungrab"};
   return names[aKind];
 }

@@ -22,10 +22,10 @@ struct _obj_TestHandler : _obj_CoreRectView {
   XSection _Embedded;
   XSection _Strings;
   XSection _Others;
-  XInt32 Id;             // names the handler in the log
-  XSet Refused;          // retarget reasons it does not take a finger for
-  XSet RetargetReason;   // 0: no retargeting
-  XBool HandedOver;      // its first drag has handed the finger on
+  XInt32 Id;           // names the handler in the log
+  XSet Refused;        // retarget reasons it does not take a finger for
+  XSet RetargetReason; // 0: no retargeting
+  XBool HandedOver;    // its first drag has handed the finger on
 };
 
 typedef _vmt_CoreRectView _vmt_TestHandler;
