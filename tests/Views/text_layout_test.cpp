@@ -288,5 +288,31 @@ TEST_F(TextLayout, ResizingDropsTheLayoutOnlyWhenRowsOrTheCutDependOnIt) {
   EXPECT_FALSE(text->reparsed); // a cut text depends on the height too
 }
 
+TEST_F(TextLayout, AnAlignmentChangeCutsAgainOnlyATextWithAnEllipsis) {
+  ViewsText plain =
+      NewText(Rect(0, 0, 200, 100), u"abc", ViewsTextAlignmentAlignHorzLeft);
+  ViewsText cut =
+      NewText(Rect(0, 100, 200, 200), u"abc", ViewsTextAlignmentAlignHorzLeft);
+  ViewsText__OnSetEllipsis(cut, 1);
+  Settle();
+  updates->Calls = 0;
+  Invalidated.clear();
+
+  ViewsText__OnSetAlignment(plain, ViewsTextAlignmentAlignHorzRight);
+  EXPECT_TRUE(plain->reparsed);
+  ViewsText__OnSetAlignment(cut, ViewsTextAlignmentAlignHorzRight);
+  EXPECT_FALSE(cut->reparsed);
+  ViewsText__OnSetScrollOffset(plain, {0, 5});
+  Settle();
+  // Each view once for the change; the cut one once more for its layout.
+  EXPECT_EQ(InvalidatedAreas(),
+            (std::vector<XRect>{plain->Bounds, cut->Bounds, plain->Bounds,
+                                cut->Bounds}));
+  EXPECT_TRUE(cut->reparsed);
+  // The plain view's two changes are one notification; the cut view's
+  // comes after its layout.
+  EXPECT_EQ(updates->Calls, 2);
+}
+
 } // namespace
 } // namespace views_test
