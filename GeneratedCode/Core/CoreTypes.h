@@ -78,6 +78,12 @@ struct _obj_ViewsFillPath;
 typedef _obj_ViewsFillPath* ViewsFillPath;
 struct _obj_ViewsStrokePath;
 typedef _obj_ViewsStrokePath* ViewsStrokePath;
+struct _obj_CoreTime;
+typedef _obj_CoreTime* CoreTime;
+struct _obj_CoreTask;
+typedef _obj_CoreTask* CoreTask;
+struct _obj_CorePropertyObserver;
+typedef _obj_CorePropertyObserver* CorePropertyObserver;
 
 // A message of the library as a constant string: the shared header, the
 // characters and the terminating 0. Such a string is only read (printed by
