@@ -1,8 +1,10 @@
 #include "CoreGroup.h"
 
 #include "CoreCursorHit.h"
+#include "CoreDialogContext.h"
 #include "CoreLayoutContext.h"
 #include "CoreOutline.h"
+#include "CoreTaskQueue.h"
 #include "GraphicsCanvas.h"
 #include "vqdebug.h"
 #include "vqgfx.h"
@@ -504,8 +506,8 @@ void CoreGroup_OnSetFocus(CoreGroup _this, CoreView value) {
     CoreView__ChangeViewState(value, CoreViewStateSelected, 0);
 }
 
-// The Focused bit runs down the focus path. A dialog stack, when the group
-// has one, takes its share with the dialog context class that builds it.
+// The Focused bit runs down the focus path and to the top dialog, which
+// takes it only when it can be focused.
 void CoreGroup_ChangeViewState(CoreGroup _this, XSet aSetState,
                                XSet aClearState) {
   XSet old = _this->viewState;
@@ -517,6 +519,14 @@ void CoreGroup_ChangeViewState(CoreGroup _this, XSet aSetState,
       CoreView__ChangeViewState(_this->Focus, CoreViewStateFocused, 0);
     else
       CoreView__ChangeViewState(_this->Focus, 0, CoreViewStateFocused);
+  }
+  if (((old ^ state) & CoreViewStateFocused) && _this->dialogStack) {
+    CoreGroup dialog = _this->dialogStack->group;
+    if ((state & CoreViewStateFocused) &&
+        (dialog->viewState & FocusableEnabled) == FocusableEnabled)
+      CoreView__ChangeViewState(dialog, CoreViewStateFocused, 0);
+    else
+      CoreView__ChangeViewState(dialog, 0, CoreViewStateFocused);
   }
   if (old != state) CoreGroup_InvalidateViewState(_this);
 }
@@ -677,14 +687,26 @@ static XRect OutlineArea(CoreView aView, XRect aArea) {
   return {{0, 0}, {0, 0}};
 }
 
-// Dialog views are candidates only as the top of the group's dialog stack;
-// that stack comes with the dialog context class, so none is one yet.
-static bool IsCandidate(CoreView aView) {
+// While a fader waits or runs, the dialogs are changing and neither take
+// touches nor events.
+static bool IsBusy(CoreGroup _this) {
+  CoreTaskQueue queue = _this->fadersQueue;
+  return queue && (queue->current || queue->first);
+}
+
+static CoreGroup TopDialog(CoreGroup _this) {
+  return _this->dialogStack ? _this->dialogStack->group : nullptr;
+}
+
+// Dialog views are candidates only as the top of the group's dialog stack
+// while the group is not busy.
+static bool IsCandidate(CoreGroup _this, CoreView aView, bool aBusy) {
   const XSet touchable = CoreViewStateTouchable | CoreViewStateEnabled;
-  const XSet excluded = CoreViewStatePendingFader | CoreViewStateRunningFader |
-                        CoreViewStateDialog;
-  return (aView->viewState & touchable) == touchable &&
-         !(aView->viewState & excluded);
+  const XSet fading = CoreViewStatePendingFader | CoreViewStateRunningFader;
+  const XSet state = aView->viewState;
+  if ((state & touchable) != touchable || (state & fading)) return false;
+  return !(state & CoreViewStateDialog) ||
+         (aView == TopDialog(_this) && !aBusy);
 }
 
 // Front to back; the closest hit wins and a direct hit ends the search.
@@ -697,6 +719,7 @@ CoreCursorHit CoreGroup_CursorHitTest(CoreGroup _this, XRect aArea,
   CoreCursorHit best = nullptr;
   bool haveOutlineArea = false;
   XRect outlineArea = {{0, 0}, {0, 0}};
+  const bool busy = IsBusy(_this);
 
   for (CoreView view = _this->last; view; view = view->prev) {
     XSet state = view->viewState;
@@ -707,7 +730,7 @@ CoreCursorHit CoreGroup_CursorHitTest(CoreGroup _this, XRect aArea,
       haveOutlineArea = true;
       viewArea = outlineArea;
     }
-    if (!IsCandidate(view)) continue;
+    if (!IsCandidate(_this, view, busy)) continue;
     if (VqIsRectEmpty(VqIntersectRect(CoreView__GetExtent(view), viewArea)))
       continue;
     CoreView dedicated = view == aDedicatedView ? nullptr : aDedicatedView;
@@ -720,9 +743,13 @@ CoreCursorHit CoreGroup_CursorHitTest(CoreGroup _this, XRect aArea,
   return best;
 }
 
-// Along the focus path. Dialogs and their faders take part with the dialog
-// context and fader classes.
+// Along the focus path; the top dialog, while no fader changes the dialogs,
+// comes first.
 XObject CoreGroup_DispatchEvent(CoreGroup _this, CoreEvent aEvent) {
+  CoreGroup dialog = IsBusy(_this) ? nullptr : TopDialog(_this);
+  if (dialog)
+    if (XObject result = CoreGroup__DispatchEvent(dialog, aEvent))
+      return result;
   CoreView focus = _this->Focus;
   const XSet fading = CoreViewStatePendingFader | CoreViewStateRunningFader;
   if (focus && !(focus->viewState & (CoreViewStateDialog | fading))) {

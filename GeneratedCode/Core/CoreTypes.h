@@ -84,6 +84,8 @@ struct _obj_CoreTask;
 typedef _obj_CoreTask* CoreTask;
 struct _obj_CorePropertyObserver;
 typedef _obj_CorePropertyObserver* CorePropertyObserver;
+struct _obj_EffectsTransition;
+typedef _obj_EffectsTransition* EffectsTransition;
 
 // A message of the library as a constant string: the shared header, the
 // characters and the terminating 0. Such a string is only read (printed by
