@@ -177,3 +177,60 @@ inline void CoreGroup__InvalidateViewState(CoreGroup _this) {
 inline XPoint CoreGroup__LocalPosition(CoreGroup _this, XPoint aPoint) {
   return CoreGroup_LocalPosition(_this, aPoint);
 }
+
+// Dialogs and faders (CoreGroupDialogs.cpp). Null transitions are allowed
+// everywhere; a missing present transition shows the dialog centred.
+void CoreGroup_FadeGroup(CoreGroup _this, CoreGroup aGroup,
+                         EffectsFader aFader, XSlot aComplete, XSlot aCancel,
+                         XBool aCombine);
+void CoreGroup_PresentDialog(
+    CoreGroup _this, CoreGroup aDialogGroup,
+    EffectsTransition aPresentTransition, EffectsTransition aDismissTransition,
+    EffectsTransition aOverlayTransition, EffectsTransition aRestoreTransition,
+    EffectsTransition aOverrideOverlayTransition,
+    EffectsTransition aOverrideRestoreTransition, XSlot aComplete,
+    XSlot aCancel, XBool aCombine);
+void CoreGroup_SwitchToDialog(
+    CoreGroup _this, CoreGroup aDialogGroup,
+    EffectsTransition aPresentTransition, EffectsTransition aDismissTransition,
+    EffectsTransition aOverlayTransition, EffectsTransition aRestoreTransition,
+    EffectsTransition aOverrideDismissTransition,
+    EffectsTransition aOverrideOverlayTransition,
+    EffectsTransition aOverrideRestoreTransition, XSlot aComplete,
+    XSlot aCancel, XBool aCombine);
+
+inline void CoreGroup__FadeGroup(CoreGroup _this, CoreGroup aGroup,
+                                 EffectsFader aFader, XSlot aComplete,
+                                 XSlot aCancel, XBool aCombine) {
+  CoreGroup_FadeGroup(_this, aGroup, aFader, aComplete, aCancel, aCombine);
+}
+
+inline void CoreGroup__PresentDialog(
+    CoreGroup _this, CoreGroup aDialogGroup,
+    EffectsTransition aPresentTransition, EffectsTransition aDismissTransition,
+    EffectsTransition aOverlayTransition, EffectsTransition aRestoreTransition,
+    EffectsTransition aOverrideOverlayTransition,
+    EffectsTransition aOverrideRestoreTransition, XSlot aComplete,
+    XSlot aCancel, XBool aCombine) {
+  CoreGroup_PresentDialog(_this, aDialogGroup, aPresentTransition,
+                          aDismissTransition, aOverlayTransition,
+                          aRestoreTransition, aOverrideOverlayTransition,
+                          aOverrideRestoreTransition, aComplete, aCancel,
+                          aCombine);
+}
+
+inline void CoreGroup__SwitchToDialog(
+    CoreGroup _this, CoreGroup aDialogGroup,
+    EffectsTransition aPresentTransition, EffectsTransition aDismissTransition,
+    EffectsTransition aOverlayTransition, EffectsTransition aRestoreTransition,
+    EffectsTransition aOverrideDismissTransition,
+    EffectsTransition aOverrideOverlayTransition,
+    EffectsTransition aOverrideRestoreTransition, XSlot aComplete,
+    XSlot aCancel, XBool aCombine) {
+  CoreGroup_SwitchToDialog(_this, aDialogGroup, aPresentTransition,
+                           aDismissTransition, aOverlayTransition,
+                           aRestoreTransition, aOverrideDismissTransition,
+                           aOverrideOverlayTransition,
+                           aOverrideRestoreTransition, aComplete, aCancel,
+                           aCombine);
+}
