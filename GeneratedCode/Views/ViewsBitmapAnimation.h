@@ -1,17 +1,13 @@
 // What the frame and the image views share: a bitmap that may be mutable
-// (observed) and animated (the frames follow the shared animation timer),
+// (observed) and animated (the frames follow the shared effect timer),
 // and the frame number that is shown. Both classes name their fields alike,
 // so the steps are written once for either record.
 #pragma once
 
-#include "CoreTimer.h"
 #include "CoreView.h"
+#include "EffectsEffectTimerClass.h"
 #include "ResourcesBitmap.h"
 #include "vqslot.h"
-
-// The shared timer every running animation observes; it notifies its
-// observers on each tick and lives while an animation holds it.
-CoreTimer ViewsAnimationTimer();
 
 // The frame shown now: the animation's while it runs or has finished, else
 // FrameNumber.
@@ -73,7 +69,7 @@ void ViewsSetAnimated(View _this, XBool value, XSlot aTimerSlot) {
   _this->Animated = value;
   _this->animFrameNumber = -1;
   if (value) {
-    _this->timer = ViewsAnimationTimer();
+    _this->timer = EffectsEffectTimer();
     VqAttachObjObserver(aTimerSlot, _this->timer, 0);
     VqPostSignal(aTimerSlot, _this);
   } else if (_this->timer) {
