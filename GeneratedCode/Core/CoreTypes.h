@@ -86,6 +86,8 @@ struct _obj_CorePropertyObserver;
 typedef _obj_CorePropertyObserver* CorePropertyObserver;
 struct _obj_EffectsTransition;
 typedef _obj_EffectsTransition* EffectsTransition;
+struct _obj_EffectsFaderTask;
+typedef _obj_EffectsFaderTask* EffectsFaderTask;
 
 // A message of the library as a constant string: the shared header, the
 // characters and the terminating 0. Such a string is only read (printed by
