@@ -45,7 +45,9 @@ void EffectsEffect_OnSetEnabled(EffectsEffect _this, XBool value) {
     VqAttachObjObserver(slot, _this->timer, 0);
     _this->startDirection = 0;
     // The first frame comes with the next signal delivery, not a tick later.
-    VqPostSignal(slot, _this);
+    // It has a slot of its own, so that an effect restarted from its
+    // OnFinished, while the timer slot is being delivered, is posted too.
+    VqPostSignal(VqNewSlot(_this, VqProc<EffectsEffect_startSlot>), _this);
   } else {
     if (_this->timer) VqDetachObjObserver(slot, _this->timer, 0);
     _this->timer = nullptr;
@@ -212,6 +214,10 @@ static void Apply(EffectsEffect _this, XFloat aFrame) {
   if (aFrame < 0.0f || aFrame == _this->lastFrame) return;
   _this->lastFrame = aFrame;
   EffectsEffect_run(_this, aFrame);
+}
+
+void EffectsEffect_startSlot(EffectsEffect _this, XObject sender) {
+  EffectsEffect_timerSlot(_this, sender);
 }
 
 void EffectsEffect_timerSlot(EffectsEffect _this, XObject) {

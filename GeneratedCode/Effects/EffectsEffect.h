@@ -74,6 +74,7 @@ void EffectsEffect_OnSetReversed(EffectsEffect _this, XBool value);
 
 // One tick of the effect timer, and the frame x (0..1) shaped and animated.
 void EffectsEffect_timerSlot(EffectsEffect _this, XObject sender);
+void EffectsEffect_startSlot(EffectsEffect _this, XObject sender);
 void EffectsEffect_run(EffectsEffect _this, XFloat x);
 // The nearest integer to the part aProgress of a distance, as the integer
 // and point effects move.

@@ -242,6 +242,22 @@ TEST_F(EffectRun, DisablingStopsWithoutOnFinishedAndStartEffectRestarts) {
   EXPECT_EQ(Frames[3], (Frame{3100, 128}));
 }
 
+void Restart(XObject aThis, XObject) {
+  EffectsEffect__StartEffect(static_cast<EffectsEffect>(aThis), nullptr);
+}
+
+TEST_F(EffectRun, RestartedFromItsOwnOnFinishedItRunsAgainAtOnce) {
+  EffectsEffect__OnSetNoOfCycles(effect, 1);
+  EffectsEffect__OnSetCycleDuration(effect, 300);
+  effect->OnFinished = VqNewSlot(effect, Restart);
+  Start();
+  EXPECT_EQ(FramesAt({1150, 1300, 1450}),
+            (std::vector<Frame>{
+                {1000, 0}, {1150, 128}, {1300, 255}, {1300, 0}, {1450, 128}}));
+  EXPECT_TRUE(effect->Enabled);
+  EXPECT_EQ(console.Take(), "");
+}
+
 TEST_F(EffectRun, AllEffectsFollowTheOneSharedTimer) {
   EffectsInt32Effect other = Locked(VqNewObject(EffectsInt32Effect, 0));
   Start();
