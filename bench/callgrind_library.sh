@@ -4,14 +4,14 @@
 #  - per tick of the shared effect timer with 1, 10 and 100 running effects
 #    (effects_bench.cpp), against the tick with one, with the cost each
 #    added effect brings and the heap allocations per tick;
-#  - laying out a wrapped text of ten rows once, and per main-loop pass
-#    that redraws one row's area, against the pass that redraws the whole
-#    text (views_pass_bench.cpp);
-#  - per pass that redraws a buffered stroked path, against the same path
-#    stroked directly.
+#  - laying out a wrapped text of ten rows once, and per redraw of one
+#    row's area, against the redraw of the whole text (views_bench.cpp,
+#    each draw with its tasks flushed);
+#  - per frame of a buffered stroked path, against the same path stroked
+#    directly.
 # Each is counted from the entry of its Counted function over a fixed
 # number of calls; the simulated board's own code (everything below
-# soc::CallPoint) is left out, as in callgrind_update.sh.
+# soc::CallPoint), where it runs, is left out as in callgrind_update.sh.
 # Usage: bench/callgrind_library.sh [build folder]
 set -e
 build=${1:-build/sim}
@@ -67,18 +67,18 @@ echo "each added effect: $(((tick10 - tick1) / 9)) instructions from 1 to 10," \
   "$(((tick100 - tick10) / 90)) from 10 to 100" \
   "($(ratio $((tick100 - tick10)) $((10 * (tick10 - tick1)))) x)"
 
-run 'BM_ViewsTextRedrawCounted/whole:1/' CountedViewsPass
+run 'BM_TextRedrawWholeCounted' CountedViewsDraw
 whole=$count
-run 'BM_ViewsTextLayoutCounted' CountedTextLayout
+run 'BM_TextLayoutWrappedCounted' CountedTextLayout
 echo "ten-row text, layout once: $count instructions" \
   "($(ratio "$count" "$whole") x the whole text's redraw)"
-run 'BM_ViewsTextRedrawCounted/whole:0/' CountedViewsPass
-echo "ten-row text, one row's area redrawn: $count instructions per pass" \
-  "($(ratio "$count" "$whole") x the whole text's $whole; $calls passes)"
+run 'BM_TextRedrawOneRowCounted' CountedViewsDraw
+echo "ten-row text, one row's area redrawn: $count instructions" \
+  "($(ratio "$count" "$whole") x the whole text's $whole; $calls redraws)"
 
-run 'BM_ViewsStrokeRedrawCounted/buffered:0/' CountedViewsPass
+run 'BM_StrokePathDirectCounted' CountedViewsDraw
 direct=$count
-echo "stroked path, direct: $direct instructions per pass ($calls passes)"
-run 'BM_ViewsStrokeRedrawCounted/buffered:1/' CountedViewsPass
-echo "stroked path, buffered: $count instructions per pass" \
-  "($(ratio "$count" "$direct") x direct; $calls passes)"
+echo "stroked path, direct: $direct instructions per frame ($calls frames)"
+run 'BM_StrokePathBufferedCounted' CountedViewsDraw
+echo "stroked path, buffered: $count instructions per frame" \
+  "($(ratio "$count" "$direct") x direct; $calls frames)"

@@ -2,7 +2,8 @@
 // rows: its layout once, then the redraw of one row's area, which skips
 // the rows above the clip and stops below it. A stroked path of the clock
 // digits' size drawn directly (stroked every frame) against the same view
-// buffered (its coverage mask copied with the colours).
+// buffered (its coverage mask copied with the colours). The "Counted"
+// functions are what bench/callgrind_library.sh counts instructions in.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -97,13 +98,27 @@ ViewsText TenRowText() {
   return text;
 }
 
+} // namespace
+
+// Not inlined and not static: callgrind counts from their entries.
+__attribute__((noinline)) void CountedTextLayout(ViewsText aText) {
+  aText->reparsed = 0;
+  ViewsText_reparseSlot(aText, aText);
+}
+
+__attribute__((noinline)) void CountedViewsDraw(void* aScreen, CoreView aView,
+                                                XRect aClip) {
+  static_cast<ViewsScreen*>(aScreen)->Draw(aView, aClip);
+}
+
+namespace {
+
 void BM_TextLayoutWrapped(benchmark::State& aState) {
   ViewsScreen screen;
   ViewsText text = TenRowText();
   aState.counters["rows"] = text->flowString ? text->flowString[0] : 0;
   for (auto _ : aState) {
-    text->reparsed = 0;
-    ViewsText_reparseSlot(text, text);
+    CountedTextLayout(text);
     VqDiscardSignals();
   }
 }
@@ -114,14 +129,14 @@ void BM_TextRedrawOneRow(benchmark::State& aState) {
   const XInt32 rowDistance = text->Font->Ascent + text->Font->Descent;
   const XRect row = {{20, 10 + 4 * rowDistance}, {460, 10 + 5 * rowDistance}};
   for (auto _ : aState)
-    screen.Draw(text, row);
+    CountedViewsDraw(&screen, text, row);
 }
 
 void BM_TextRedrawWhole(benchmark::State& aState) {
   ViewsScreen screen;
   ViewsText text = TenRowText();
   for (auto _ : aState)
-    screen.Draw(text, Screen);
+    CountedViewsDraw(&screen, text, Screen);
 }
 
 // A digit-sized zigzag of curves, 72 x 123, stroked 6.1 wide.
@@ -148,15 +163,34 @@ void BM_StrokePathDirect(benchmark::State& aState) {
   ViewsScreen screen;
   ViewsStrokePath view = Digit(0);
   for (auto _ : aState)
-    screen.Draw(view, Screen);
+    CountedViewsDraw(&screen, view, Screen);
 }
 
 void BM_StrokePathBuffered(benchmark::State& aState) {
   ViewsScreen screen;
   ViewsStrokePath view = Digit(1);
   for (auto _ : aState)
-    screen.Draw(view, Screen);
+    CountedViewsDraw(&screen, view, Screen);
 }
+
+// The same with a fixed number of calls, for callgrind.
+void BM_TextLayoutWrappedCounted(benchmark::State& aState) {
+  BM_TextLayoutWrapped(aState);
+}
+void BM_TextRedrawOneRowCounted(benchmark::State& aState) {
+  BM_TextRedrawOneRow(aState);
+}
+void BM_TextRedrawWholeCounted(benchmark::State& aState) {
+  BM_TextRedrawWhole(aState);
+}
+void BM_StrokePathDirectCounted(benchmark::State& aState) {
+  BM_StrokePathDirect(aState);
+}
+void BM_StrokePathBufferedCounted(benchmark::State& aState) {
+  BM_StrokePathBuffered(aState);
+}
+
+constexpr int FramesCounted = 30;
 
 } // namespace
 
@@ -165,3 +199,8 @@ BENCHMARK(BM_TextRedrawOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextRedrawWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrokePathDirect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrokePathBuffered)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextLayoutWrappedCounted)->Iterations(FramesCounted);
+BENCHMARK(BM_TextRedrawOneRowCounted)->Iterations(FramesCounted);
+BENCHMARK(BM_TextRedrawWholeCounted)->Iterations(FramesCounted);
+BENCHMARK(BM_StrokePathDirectCounted)->Iterations(FramesCounted);
+BENCHMARK(BM_StrokePathBufferedCounted)->Iterations(FramesCounted);
