@@ -46,7 +46,7 @@ void CoreGroup_FadeGroup(CoreGroup _this, CoreGroup aGroup,
 
   CoreTaskQueue queue = _this->fadersQueue;
   if (aCombine && queue->last) {
-    EffectsFaderTask__AddFader(reinterpret_cast<EffectsFaderTask>(queue->last),
+    EffectsFaderTask__AddFader(static_cast<EffectsFaderTask>(queue->last),
                                aFader);
     return;
   }

@@ -103,7 +103,7 @@ protected:
       return tasks;
     for (CoreTask task = queue->first; task; task = task->next) {
       tasks.emplace_back();
-      for (EffectsFader fader = reinterpret_cast<EffectsFaderTask>(task)->first;
+      for (EffectsFader fader = static_cast<EffectsFaderTask>(task)->first;
            fader; fader = fader->next)
         tasks.back().push_back(
             Made[fader] + " " +
