@@ -1,6 +1,8 @@
 #include "vqmain.h"
 
+#include "ApplicationApplication.h"
 #include "DeviceDriver.h"
+#include "GraphicsCanvas.h"
 #include "board_config.h"
 #include "vq_bsp_clock.h"
 #include "vq_bsp_event.h"
@@ -49,7 +51,8 @@ int VqInit() {
   Ok();
 
   Label("Create Vequa Root Object...");
-  RootObject = VqNewObjectIndirect(VqApplicationClass, 0);
+  RootObject =
+      static_cast<CoreRoot>(VqNewObjectIndirect(VqApplicationClass, 0));
   if (!RootObject) {
     Failed();
     return 0;

@@ -1,8 +1,10 @@
 // Start-up, the cooperative main loop and the orderly shutdown.
 #pragma once
 
-#include "placeholders.h"
+#include "CoreRoot.h"
 #include "vq_bsp_display.h"
+
+struct XViewport;
 
 extern CoreRoot RootObject;
 extern XViewport* Viewport;

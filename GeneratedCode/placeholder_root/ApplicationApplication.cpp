@@ -2,47 +2,54 @@
 
 void ApplicationApplication__Init(ApplicationApplication _this, XObject aLink,
                                   XHandle aArg) {
-  XObject__Init(_this, aLink, aArg);
+  CoreRoot__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_ApplicationApplication;
   _this->VMT = &__vmt_ApplicationApplication;
 }
 
 void ApplicationApplication__ReInit(ApplicationApplication _this) {
-  XObject__ReInit(_this);
+  CoreRoot__ReInit(_this);
 }
 
 void ApplicationApplication__Done(ApplicationApplication _this) {
-  _this->VMT = &__vmt_XObject;
-  XObject__Done(_this);
+  _this->VMT = &__vmt_CoreRoot;
+  CoreRoot__Done(_this);
 }
 
 const XDescriptor<_vmt_ApplicationApplication> __vmt_ApplicationApplication = {
-    VqClassHead<_obj_ApplicationApplication, _obj_XObject>(
-        "Application::Application", &__vmt_XObject),
+    VqClassHead<_obj_ApplicationApplication, _obj_CoreRoot>(
+        "Application::Application", &__vmt_CoreRoot),
     VqProc<ApplicationApplication__Init>,
     VqProc<ApplicationApplication__ReInit>,
-    VqProc<ApplicationApplication__Done>, 0};
-
-void GraphicsCanvas__Init(GraphicsCanvas _this, XObject aLink, XHandle aArg) {
-  XObject__Init(_this, aLink, aArg);
-  _this->GCT = &__vmt_GraphicsCanvas;
-  _this->VMT = &__vmt_GraphicsCanvas;
-}
-
-void GraphicsCanvas__ReInit(GraphicsCanvas _this) {
-  XObject__ReInit(_this);
-}
-
-void GraphicsCanvas__Done(GraphicsCanvas _this) {
-  _this->VMT = &__vmt_XObject;
-  XObject__Done(_this);
-}
-
-const XDescriptor<_vmt_GraphicsCanvas> __vmt_GraphicsCanvas = {
-    VqClassHead<_obj_GraphicsCanvas, _obj_XObject>("Graphics::Canvas",
-                                                   &__vmt_XObject),
-    VqProc<GraphicsCanvas__Init>, VqProc<GraphicsCanvas__ReInit>,
-    VqProc<GraphicsCanvas__Done>, 0};
+    VqProc<ApplicationApplication__Done>,
+    // CoreView
+    VqProc<CoreRectView_initLayoutContext>,
+    VqProc<CoreRoot_GetRoot>,
+    VqProc<CoreRoot_Draw>,
+    VqProc<CoreView_HandleEvent>,
+    VqProc<CoreGroup_CursorHitTest>,
+    VqProc<CoreRectView_ArrangeView>,
+    VqProc<CoreRectView_MoveView>,
+    VqProc<CoreRectView_GetExtent>,
+    VqProc<CoreRoot_ChangeViewState>,
+    // CoreRectView
+    VqProc<CoreGroup_OnSetBounds>,
+    // CoreGroup
+    VqProc<CoreGroup_drawContent>,
+    VqProc<CoreRoot_OnSetFocus>,
+    VqProc<CoreRoot_OnSetBuffered>,
+    VqProc<CoreRoot_OnSetOpacity>,
+    VqProc<CoreRoot_IsDialog>,
+    VqProc<CoreRoot_DispatchEvent>,
+    VqProc<CoreRoot_BroadcastEvent>,
+    VqProc<CoreGroup_UpdateLayout>,
+    VqProc<CoreGroup_UpdateViewState>,
+    VqProc<CoreRoot_InvalidateArea>,
+    VqProc<CoreGroup_FindSiblingView>,
+    VqProc<CoreGroup_RestackTop>,
+    VqProc<CoreGroup_Remove>,
+    VqProc<CoreGroup_Add>,
+    0};
 
 const XClassInfo* const VqApplicationClass = &__vmt_ApplicationApplication;
 const XPoint VqScreenSize = {480, 272};

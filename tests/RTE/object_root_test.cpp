@@ -1,8 +1,10 @@
-// The stand-in root class and canvas the main loop creates until the class
-// library exists: real classes of the runtime, collected like any other.
+// The stand-in root class the main loop creates until the class library
+// has the application's, and the canvas it draws each frame through: real
+// classes of the runtime, collected like any other.
 #include "object_fixture.h"
 
 #include "ApplicationApplication.h"
+#include "GraphicsCanvas.h"
 
 namespace object_test {
 namespace {

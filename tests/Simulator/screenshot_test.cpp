@@ -39,7 +39,7 @@ void Paint(void*) {
 }
 
 void Commit(void*) {
-  VqBspDisplayCommitBuffer(Buffer(DoubleBuffer), 0, 0, 480, 272);
+  VqBspDisplayCommitBuffer(Buffer(FrameBuffer), 0, 0, 480, 272);
 }
 
 pngimage::Image Expected(uint16_t (*aPattern)(int)) {
@@ -75,8 +75,9 @@ protected:
   std::string dir;
 };
 
-// Painted at 10 ms, the double buffer committed at 100 ms: the panel shows
-// it from the next frame end, about 117 ms.
+// The firmware shows its first frame from the double buffer at start-up and
+// then idles. Painted at 10 ms, the frame buffer committed at 100 ms: the
+// panel shows it from the next frame end, about 117 ms.
 TEST_F(ScreenshotTest, PicturesShowWhatThePanelScansOut) {
   const std::string script = dir + "/script.txt";
   std::ofstream(script) << "0.25 screenshot " << dir << "/script.png\n";
@@ -99,15 +100,15 @@ TEST_F(ScreenshotTest, PicturesShowWhatThePanelScansOut) {
   sim::At(100, Commit, nullptr);
   EXPECT_EQ(simulation.RunFirmware(), 0);
 
-  EXPECT_TRUE(Shows(dir + "/early.png", PatternA));
-  EXPECT_TRUE(Shows(dir + "/late.png", PatternB));
-  EXPECT_TRUE(Shows(dir + "/script.png", PatternB));
+  EXPECT_TRUE(Shows(dir + "/early.png", PatternB));
+  EXPECT_TRUE(Shows(dir + "/late.png", PatternA));
+  EXPECT_TRUE(Shows(dir + "/script.png", PatternA));
 
   // Frame 0 at power-up, before the panel is on; the last at the end.
   EXPECT_TRUE(Shows(dir + "/f00.png", nullptr));
-  EXPECT_TRUE(Shows(dir + "/f01.png", PatternA));
-  EXPECT_TRUE(Shows(dir + "/f02.png", PatternB));
-  EXPECT_TRUE(Shows(dir + "/f03.png", PatternB));
+  EXPECT_TRUE(Shows(dir + "/f01.png", PatternB));
+  EXPECT_TRUE(Shows(dir + "/f02.png", PatternA));
+  EXPECT_TRUE(Shows(dir + "/f03.png", PatternA));
   struct stat info;
   EXPECT_NE(stat((dir + "/f04.png").c_str(), &info), 0);
 }

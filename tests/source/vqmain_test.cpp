@@ -1,11 +1,15 @@
 // Start-up and main-loop passes, run in process on the simulated board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "DeviceDriver.h"
 #include "board_config.h"
 #include "console_capture.h"
 #include "vq_bsp_clock.h"
 #include "vqmain.h"
+#include "vqslot.h"
 
 static sim::Config BoardWithClockAt(uint32_t aSeconds) {
   sim::Config config;
@@ -13,7 +17,27 @@ static sim::Config BoardWithClockAt(uint32_t aSeconds) {
   return config;
 }
 
-TEST(Startup, ClockBelowTheMinimumIsReset) {
+// Shuts a started firmware down again, so that the next start finds no
+// locked root of a heap that is gone.
+static void ShutDown() {
+  if (!RootObject)
+    return;
+  VqDone();
+  RootObject = nullptr;
+}
+
+// The console outlives the shut-down at the end of each test.
+class Firmware : public testing::Test {
+protected:
+  ~Firmware() override { ShutDown(); }
+  ConsoleCapture console{BoardWithClockAt(1709209496)};
+};
+
+using Startup = Firmware;
+using MainLoop = Firmware;
+using DeviceDriverTest = Firmware;
+
+TEST_F(Startup, ClockBelowTheMinimumIsReset) {
   struct Case {
     uint32_t atPowerUp;
     uint32_t afterInit;
@@ -25,14 +49,14 @@ TEST(Startup, ClockBelowTheMinimumIsReset) {
       {1709209496, 1709209496},
   };
   for (const Case& c : cases) {
-    ConsoleCapture console(BoardWithClockAt(c.atPowerUp));
+    ConsoleCapture board(BoardWithClockAt(c.atPowerUp));
     ASSERT_TRUE(VqInit());
     EXPECT_EQ(VqBspClockGetTime(), c.afterInit) << c.atPowerUp;
+    ShutDown();
   }
 }
 
-TEST(Startup, PrintsEachStepAndLeavesTheLedOff) {
-  ConsoleCapture console(BoardWithClockAt(1709209496));
+TEST_F(Startup, PrintsEachStepAndLeavesTheLedOff) {
   ASSERT_TRUE(VqInit());
   EXPECT_EQ(console.Take(),
             "Initialize Display...                        [OK]\n"
@@ -46,8 +70,7 @@ TEST(Startup, PrintsEachStepAndLeavesTheLedOff) {
   EXPECT_EQ(DisplayInfo.DoubleBuffer, DOUBLE_BUFFER_ADDR);
 }
 
-TEST(Startup, SystemInfoIsTwentySevenLines) {
-  ConsoleCapture console(BoardWithClockAt(1709209496));
+TEST_F(Startup, SystemInfoIsTwentySevenLines) {
   ASSERT_TRUE(VqInit());
   console.Take();
   VqPrintSystemInfo();
@@ -67,9 +90,40 @@ TEST(Startup, SystemInfoIsTwentySevenLines) {
             std::string::npos);
 }
 
-TEST(MainLoop, AnIdlePassWaitsAndChecksNothing) {
-  ConsoleCapture console(BoardWithClockAt(1709209496));
+// Start-up leaves the root with its whole area dirty and the groups'
+// deferred updates posted; the first pass draws that frame.
+static void StartAndDrawTheFirstFrame() {
   ASSERT_TRUE(VqInit());
+  ASSERT_TRUE(CoreRoot__DoesNeedUpdate(RootObject));
+  EXPECT_EQ(VqProcess(), 1);
+  ASSERT_FALSE(CoreRoot__DoesNeedUpdate(RootObject));
+}
+
+TEST_F(MainLoop, TheFirstPassDrawsTheRootIntoTheBackBufferAndShowsIt) {
+  ASSERT_TRUE(VqInit());
+  console.Take();
+  const int pixels = sim::LcdWidth * sim::LcdHeight;
+  for (XUInt32 buffer : {DisplayInfo.FrameBuffer, DisplayInfo.DoubleBuffer})
+    std::fill_n(reinterpret_cast<uint16_t*>(buffer), pixels, 0xFFFF);
+  const uint32_t shownBefore = sim::LcdScanOutAddress();
+  const XInt32 objects = VqNoOfObjects;
+
+  EXPECT_EQ(VqProcess(), 1);
+  EXPECT_EQ(RootObject->fpsCounter, 1);
+  EXPECT_EQ(VqNoOfObjects, objects) << "the pass's canvas is collected";
+  while (sim::LcdScanOutAddress() == shownBefore)
+    ASSERT_EQ(VqProcess(), 1);
+
+  // An empty root draws its area transparent: black on the panel.
+  std::vector<uint16_t> frame(pixels);
+  ASSERT_TRUE(sim::LcdFrame(frame.data()));
+  EXPECT_EQ(std::count(frame.begin(), frame.end(), 0), pixels);
+  EXPECT_EQ(RootObject->fpsCounter, 1) << "nothing changed since";
+  EXPECT_EQ(console.Take(), "");
+}
+
+TEST_F(MainLoop, AnIdlePassWaitsAndChecksNothing) {
+  StartAndDrawTheFirstFrame();
   console.Take();
 
   // A damaged heap stays unreported while the loop only idles.
@@ -82,8 +136,22 @@ TEST(MainLoop, AnIdlePassWaitsAndChecksNothing) {
   EXPECT_EQ(console.Take(), "");
 }
 
-TEST(DeviceDriver, SetTimeSetsTheClock) {
-  ConsoleCapture console(BoardWithClockAt(1709209496));
+static void Nothing(XObject, XObject) {}
+
+TEST_F(MainLoop, APassWithWorkButNothingDirtyStillChecksTheHeap) {
+  StartAndDrawTheFirstFrame();
+  console.Take();
+
+  auto* pool = reinterpret_cast<XUInt32*>(MEMORY_POOL_ADDR);
+  pool[2] = 0;
+  VqPostSignal(VqNewSlot(RootObject, Nothing), nullptr);
+  EXPECT_EQ(VqProcess(), 1);
+  EXPECT_FALSE(CoreRoot__DoesNeedUpdate(RootObject));
+  EXPECT_EQ(RootObject->fpsCounter, 1);
+  EXPECT_NE(console.Take().find("VEQA ERROR"), std::string::npos);
+}
+
+TEST_F(DeviceDriverTest, SetTimeSetsTheClock) {
   ASSERT_TRUE(VqInit());
   DeviceDriver_SetTime(951782400);
   EXPECT_EQ(VqBspClockGetTime(), 951782400u);
