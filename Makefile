@@ -81,6 +81,8 @@ bench: setup
 	@echo; echo "Instructions counted by callgrind (the same on any machine, whatever its load):"
 	@bench/callgrind_outlines.sh build/sim
 	@bench/callgrind_update.sh build/sim
+	@bench/callgrind_views.sh build/sim
+	@bench/callgrind_library.sh build/sim
 
 bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench

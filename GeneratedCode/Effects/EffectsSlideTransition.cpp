@@ -55,8 +55,8 @@ static EffectsPositionFader NewFader(EffectsSlideTransition _this,
   EffectsEffect__OnSetCycleDuration(move, duration);
   move->Exponent = Clamp(_this->Exponent, 1.0f, 100.0f);
   move->Amplitude = Clamp(_this->Amplitude, 0.0f, 10.0f);
-  move->Bounces = Clamp(_this->Bounces, 1, 10);
-  move->Oscillations = Clamp(_this->Oscillations, 1, 10);
+  move->Bounces = Clamp<XInt32>(_this->Bounces, 1, 10);
+  move->Oscillations = Clamp<XInt32>(_this->Oscillations, 1, 10);
   move->Elasticity = Clamp(_this->Elasticity, 0.0f, 1.0f);
   EffectsEffect__OnSetTimingCustom1(move, _this->TimingCustom1);
   EffectsEffect__OnSetTimingCustom2(move, _this->TimingCustom2);
