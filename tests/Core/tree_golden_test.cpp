@@ -12,7 +12,7 @@
 #include "CoreGroup.h"
 #include "CoreOutline.h"
 #include "CoreRoot.h"
-#include "png_image.h"
+#include "screen_golden.h"
 #include "test_views.h"
 #include "view_tree_fixture.h"
 
@@ -174,14 +174,8 @@ TEST_P(TreeGolden, TheFirstFrameMatchesItsPicture) {
   tree.Settle();
   const ScreenPixels shown = tree.Shown();
   EXPECT_EQ(ScreenDifference(tree.Redrawn(), shown), "");
-
-  std::string folder = __FILE__;
-  folder = folder.substr(0, folder.rfind('/')) + "/golden/";
-  const pngimage::Image picture =
-      pngimage::FromPixels(shown.data(), 2 * sim::LcdWidth, sim::LcdWidth,
-                           sim::LcdHeight, pngimage::PixelFormat::RGB565);
-  EXPECT_TRUE(pngimage::MatchesGolden(picture, folder + "tree_" +
-                                                   GetParam().Name + ".png"));
+  EXPECT_TRUE(ScreenMatchesGolden(shown, __FILE__,
+                                  std::string("tree_") + GetParam().Name));
   EXPECT_EQ(tree.TakeConsole().find("ERROR"), std::string::npos);
 }
 
