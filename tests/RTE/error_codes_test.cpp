@@ -48,9 +48,9 @@ std::map<int, std::string> DocumentedCodes() {
     if (!inTable || !std::regex_match(line, m, row)) continue;
     const std::string what =
         std::regex_replace(m[2].str() + ": " + m[3].str(), std::regex("`"), "");
-    std::istringstream spec(m[1].str());
+    std::istringstream numbers(m[1].str());
     std::string part;
-    while (std::getline(spec, part, ',')) {
+    while (std::getline(numbers, part, ',')) {
       const size_t to = part.find(" to ");
       const int first = std::stoi(part);
       const int last =
