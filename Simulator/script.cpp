@@ -101,11 +101,14 @@ static std::string CheckSequence(const ScriptEvent& aEvent,
   return "";
 }
 
-ParsedScript ParseScript(const std::string& aText, const std::string& aName) {
+ParsedScript ParseScript(const std::string& aText, const std::string& aName,
+                         const std::vector<int>& aAlreadyDown) {
   ParsedScript script;
   std::istringstream in(aText);
   std::string line;
   bool down[MaxContactId + 1] = {};
+  for (int id : aAlreadyDown)
+    if (id >= 0 && id <= MaxContactId) down[id] = true;
 
   for (int number = 1; std::getline(in, line); number++) {
     line = line.substr(0, line.find('#'));

@@ -23,7 +23,9 @@ struct ParsedScript {
 };
 
 // Coordinates lie on the 480 x 272 panel, times do not go back, and a
-// contact moves or lifts only while it is down.
-ParsedScript ParseScript(const std::string& aText, const std::string& aName);
+// contact moves or lifts only while it is down. A script that goes on from
+// an earlier one names the contacts still touching in aAlreadyDown.
+ParsedScript ParseScript(const std::string& aText, const std::string& aName,
+                         const std::vector<int>& aAlreadyDown = {});
 // A file of at most 1 MiB.
 ParsedScript LoadScript(const std::string& aFile);

@@ -6,7 +6,7 @@
 // entries directly, from inside a pass.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,27 +65,19 @@ protected:
 
   // Plays aScript, its times counted from now, and runs the main loop
   // until aTailMs after its last line. A script may go on with contacts an
-  // earlier one left down: the reader sees them touched at its start.
+  // earlier one left down.
   void Play(const std::string& aScript, uint64_t aTailMs = 20) {
-    std::string stillDown;
-    for (const auto& [id, at] : down)
-      stillDown += "0 down " + std::to_string(id) + " " +
-                   std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
-    ParsedScript script = ParseScript(stillDown + aScript, "touch");
+    ParsedScript script =
+        ParseScript(aScript, "touch", {down.begin(), down.end()});
     ASSERT_EQ(script.error, "");
-    script.events.erase(script.events.begin(),
-                        script.events.begin() + down.size());
     played.push_back(std::move(script.events));
     const uint64_t start = tree.NowMs();
     uint64_t end = start;
     for (ScriptEvent& event : played.back()) {
       sim::At(start + event.atMs, Apply, &event);
       end = start + event.atMs;
-      if (event.kind == ScriptEvent::Up)
-        down.erase(event.id);
-      else if (event.kind == ScriptEvent::Down ||
-               event.kind == ScriptEvent::Move)
-        down[event.id] = event;
+      if (event.kind == ScriptEvent::Down) down.insert(event.id);
+      if (event.kind == ScriptEvent::Up) down.erase(event.id);
     }
     tree.RunUntilMs(end + aTailMs);
   }
@@ -102,7 +94,7 @@ protected:
 
   ViewTree tree;
   std::vector<std::vector<ScriptEvent>> played;
-  std::map<int, ScriptEvent> down; // contacts the scripts left touching
+  std::set<int> down; // contacts the scripts left touching
 };
 
 TEST_F(TouchDispatch, PressMoveAndReleaseReachTheTargetInItsOwnersSpace) {

@@ -76,6 +76,15 @@ TEST(Script, EventsFollowOneAnother) {
             "s.txt:3: time 0.5 s comes before line 1's 1 s: times must not go back");
 }
 
+// A script that goes on from another may move and lift the contacts that
+// one left down, and only those.
+TEST(Script, GoesOnWithContactsAlreadyDown) {
+  EXPECT_EQ(ParseScript("1 move 3 5 5\n2 up 3\n", "s.txt", {3}).events.size(),
+            2u);
+  EXPECT_EQ(ParseScript("1 move 2 5 5\n", "s.txt", {3}).error,
+            "s.txt:1: move of contact 2, which is not down");
+}
+
 TEST(Script, FilesThatAreNoScripts) {
   EXPECT_EQ(LoadScript("/nonexistent/input.txt").error,
             "/nonexistent/input.txt: cannot open the script");
