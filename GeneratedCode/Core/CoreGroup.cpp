@@ -783,36 +783,3 @@ XObject CoreGroup_BroadcastEvent(CoreGroup _this, CoreEvent aEvent,
 XObject CoreGroup_processKeyHandlers(CoreGroup, CoreEvent) {
   return nullptr;
 }
-
-// _GCInfo 60, 92, 92, 92, 92, 92: eight references
-const XDescriptor<_vmt_CoreGroup> __vmt_CoreGroup = {
-    VqClassHead<_obj_CoreGroup, _obj_CoreRectView>("Core::Group",
-                                                   &__vmt_CoreRectView),
-    VqProc<CoreGroup__Init>,
-    VqProc<CoreGroup__ReInit>,
-    VqProc<CoreGroup__Done>,
-    VqProc<CoreRectView_initLayoutContext>,
-    CoreView_GetRoot,
-    VqProc<CoreGroup_Draw>,
-    CoreView_HandleEvent,
-    VqProc<CoreGroup_CursorHitTest>,
-    VqProc<CoreRectView_ArrangeView>,
-    VqProc<CoreRectView_MoveView>,
-    VqProc<CoreRectView_GetExtent>,
-    VqProc<CoreGroup_ChangeViewState>,
-    VqProc<CoreGroup_OnSetBounds>,
-    CoreGroup_drawContent,
-    CoreGroup_OnSetFocus,
-    CoreGroup_OnSetBuffered,
-    CoreGroup_OnSetOpacity,
-    CoreGroup_IsDialog,
-    CoreGroup_DispatchEvent,
-    CoreGroup_BroadcastEvent,
-    CoreGroup_UpdateLayout,
-    CoreGroup_UpdateViewState,
-    CoreGroup_InvalidateArea,
-    CoreGroup_FindSiblingView,
-    CoreGroup_RestackTop,
-    CoreGroup_Remove,
-    CoreGroup_Add,
-    0};

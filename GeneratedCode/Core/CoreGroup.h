@@ -41,8 +41,6 @@ struct _vmt_CoreGroup : _vmt_CoreRectView {
   void (*Add)(CoreGroup _this, CoreView aView, XInt32 aOrder);
 };
 
-extern const XDescriptor<_vmt_CoreGroup> __vmt_CoreGroup;
-
 void CoreGroup__Init(CoreGroup _this, XObject aLink, XHandle aArg);
 void CoreGroup__ReInit(CoreGroup _this);
 void CoreGroup__Done(CoreGroup _this);
@@ -234,3 +232,38 @@ inline void CoreGroup__SwitchToDialog(
                            aOverrideRestoreTransition, aComplete, aCancel,
                            aCombine);
 }
+
+// In the header, so that derived groups copy it at compile time
+// (VqDerivedDescriptor).
+// _GCInfo 60, 92, 92, 92, 92, 92: eight references
+inline constexpr XDescriptor<_vmt_CoreGroup> __vmt_CoreGroup = {
+    VqClassHead<_obj_CoreGroup, _obj_CoreRectView>("Core::Group",
+                                                   &__vmt_CoreRectView),
+    VqProc<CoreGroup__Init>,
+    VqProc<CoreGroup__ReInit>,
+    VqProc<CoreGroup__Done>,
+    VqProc<CoreRectView_initLayoutContext>,
+    CoreView_GetRoot,
+    VqProc<CoreGroup_Draw>,
+    CoreView_HandleEvent,
+    VqProc<CoreGroup_CursorHitTest>,
+    VqProc<CoreRectView_ArrangeView>,
+    VqProc<CoreRectView_MoveView>,
+    VqProc<CoreRectView_GetExtent>,
+    VqProc<CoreGroup_ChangeViewState>,
+    VqProc<CoreGroup_OnSetBounds>,
+    CoreGroup_drawContent,
+    CoreGroup_OnSetFocus,
+    CoreGroup_OnSetBuffered,
+    CoreGroup_OnSetOpacity,
+    CoreGroup_IsDialog,
+    CoreGroup_DispatchEvent,
+    CoreGroup_BroadcastEvent,
+    CoreGroup_UpdateLayout,
+    CoreGroup_UpdateViewState,
+    CoreGroup_InvalidateArea,
+    CoreGroup_FindSiblingView,
+    CoreGroup_RestackTop,
+    CoreGroup_Remove,
+    CoreGroup_Add,
+    0};

@@ -60,8 +60,6 @@ struct _obj_CoreRoot : _obj_CoreGroup {
 
 typedef _vmt_CoreGroup _vmt_CoreRoot; // overrides, adds no slot
 
-extern const XDescriptor<_vmt_CoreRoot> __vmt_CoreRoot;
-
 void CoreRoot__Init(CoreRoot _this, XObject aLink, XHandle aArg);
 void CoreRoot__ReInit(CoreRoot _this);
 void CoreRoot__Done(CoreRoot _this);
@@ -150,3 +148,40 @@ inline void CoreRoot__DeflectCursor(CoreRoot _this, CoreView aNewTarget,
                                     XPoint aHitOffset) {
   CoreRoot_DeflectCursor(_this, aNewTarget, aHitOffset);
 }
+
+// In the header, so that derived roots copy it at compile time
+// (VqDerivedDescriptor).
+// _GCInfo 96, 156, 156, 156, 200, 200
+inline constexpr XDescriptor<_vmt_CoreRoot> __vmt_CoreRoot = {
+    VqClassHead<_obj_CoreRoot, _obj_CoreGroup>("Core::Root", &__vmt_CoreGroup),
+    VqProc<CoreRoot__Init>,
+    VqProc<CoreRoot__ReInit>,
+    VqProc<CoreRoot__Done>,
+    // CoreView
+    VqProc<CoreRectView_initLayoutContext>,
+    VqProc<CoreRoot_GetRoot>,
+    VqProc<CoreRoot_Draw>,
+    VqProc<CoreView_HandleEvent>,
+    VqProc<CoreGroup_CursorHitTest>,
+    VqProc<CoreRectView_ArrangeView>,
+    VqProc<CoreRectView_MoveView>,
+    VqProc<CoreRectView_GetExtent>,
+    VqProc<CoreRoot_ChangeViewState>,
+    // CoreRectView
+    VqProc<CoreGroup_OnSetBounds>,
+    // CoreGroup
+    VqProc<CoreGroup_drawContent>,
+    VqProc<CoreRoot_OnSetFocus>,
+    VqProc<CoreRoot_OnSetBuffered>,
+    VqProc<CoreRoot_OnSetOpacity>,
+    VqProc<CoreRoot_IsDialog>,
+    VqProc<CoreRoot_DispatchEvent>,
+    VqProc<CoreRoot_BroadcastEvent>,
+    VqProc<CoreGroup_UpdateLayout>,
+    VqProc<CoreGroup_UpdateViewState>,
+    VqProc<CoreRoot_InvalidateArea>,
+    VqProc<CoreGroup_FindSiblingView>,
+    VqProc<CoreGroup_RestackTop>,
+    VqProc<CoreGroup_Remove>,
+    VqProc<CoreGroup_Add>,
+    0};

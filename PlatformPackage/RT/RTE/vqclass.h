@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include <type_traits>
+
 #include "vqtypes.h"
 
 typedef const XClassInfo* XClass;
@@ -166,6 +168,36 @@ struct XProcAdapter<Method> {
 
 template <auto Method>
 constexpr XProcAdapter<Method> VqProc{};
+
+// A derived class's descriptor that starts as a copy of its base's: the
+// class's own head and lifecycle procedures, the base's procedure in every
+// other slot, and null in the slots the class introduces. The class then
+// assigns its overrides and new slots by name:
+//
+//   constinit const XDescriptor<_vmt_Knob> __vmt_Knob = [] {
+//     auto vmt = VqDerivedDescriptor<_vmt_Knob>(__vmt_CoreGroup, head,
+//                                              VqProc<Knob__Init>, ...);
+//     vmt.Draw = VqProc<Knob_Draw>;
+//     return vmt;
+//   }();
+//
+// The base descriptor must be a constant expression, that is defined
+// inline constexpr in its header.
+template <typename Vmt, typename BaseVmt>
+constexpr XDescriptor<Vmt>
+VqDerivedDescriptor(const XDescriptor<BaseVmt>& aBase, XClassHead aHead,
+                    XInitProc aInit, XObjectProc aReInit, XObjectProc aDone) {
+  static_assert(std::is_base_of_v<BaseVmt, Vmt>,
+                "a class's descriptor type derives from its base's");
+  XDescriptor<Vmt> vmt{};
+  static_cast<BaseVmt&>(vmt) = aBase;
+  static_cast<XClassHead&>(vmt) = aHead;
+  vmt._Init = aInit;
+  vmt._ReInit = aReInit;
+  vmt._Done = aDone;
+  vmt._Reserved = 0;
+  return vmt;
+}
 
 // The descriptor of an object, seen as the descriptor type that declares
 // the slot being called.
