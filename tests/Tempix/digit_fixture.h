@@ -59,13 +59,13 @@ protected:
     tree.Change([&] {
       ViewsRectangle back = VqNewObject(ViewsRectangle, 0);
       CoreRectView__OnSetBounds(back, Rect(0, 0, 480, 272));
-      ViewsRectangle__OnSetColor(back, XColor{16, 24, 48, 255});
+      ViewsRectangle__OnSetColor(back, XColor{32, 32, 32, 255});
       CoreGroup__Add(tree.Root(), back, 0);
     });
     tree.Settle();
   }
 
-  // A digit at aBounds without helpers, at rest after its first morph.
+  // A grey screen. A digit at aBounds without helpers, at rest after its first morph.
   TempixDigit AddDigit(XRect aBounds, bool aHelpers = false) {
     TempixDigit digit = nullptr;
     tree.Change([&] {
