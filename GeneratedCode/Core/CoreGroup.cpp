@@ -2,6 +2,8 @@
 
 #include "CoreCursorHit.h"
 #include "CoreDialogContext.h"
+#include "CoreEvent.h"
+#include "CoreKeyPressHandler.h"
 #include "CoreLayoutContext.h"
 #include "CoreOutline.h"
 #include "CoreTaskQueue.h"
@@ -778,8 +780,13 @@ XObject CoreGroup_BroadcastEvent(CoreGroup _this, CoreEvent aEvent,
   return CoreGroup_processKeyHandlers(_this, aEvent);
 }
 
-// The key handler class comes with the touch handlers; until a handler can
-// be made, keyHandlers stays empty and no handler takes an event.
-XObject CoreGroup_processKeyHandlers(CoreGroup, CoreEvent) {
+// The group's key handlers, the one created last first; the first enabled
+// handler that takes the key event is the result.
+XObject CoreGroup_processKeyHandlers(CoreGroup _this, CoreEvent aEvent) {
+  if (!VqCastObjectTo(aEvent, CoreKeyEvent)) return nullptr;
+  for (CoreKeyPressHandler handler = _this->keyHandlers; handler;
+       handler = handler->next)
+    if (handler->Enabled && CoreKeyPressHandler__HandleEvent(handler, aEvent))
+      return handler;
   return nullptr;
 }
