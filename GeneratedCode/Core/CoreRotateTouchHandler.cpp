@@ -10,14 +10,7 @@ void CoreRotateTouchHandler__Init(CoreRotateTouchHandler _this, XObject aLink,
   CoreRectView__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_CoreRotateTouchHandler;
   _this->VMT = &__vmt_CoreRotateTouchHandler;
-  _this->viewState = CoreViewStateVisible | CoreViewStateAlphaBlended |
-                     CoreViewStateTouchable | CoreViewStateEnabled |
-                     CoreViewStateFastReshape;
-  _this->Layout = CoreLayoutAlignToLeft | CoreLayoutAlignToTop;
-  _this->RetargetDelay = 1000;
-  _this->RetargetOffset = 8;
-  _this->NoOfFingers = 1;
-  _this->LimitToFinger = -1;
+  CoreGesture_initDefaults(_this);
 }
 
 void CoreRotateTouchHandler__ReInit(CoreRotateTouchHandler _this) {

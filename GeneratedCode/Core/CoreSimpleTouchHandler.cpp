@@ -8,14 +8,7 @@ void CoreSimpleTouchHandler__Init(CoreSimpleTouchHandler _this, XObject aLink,
   CoreQuadView__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_CoreSimpleTouchHandler;
   _this->VMT = &__vmt_CoreSimpleTouchHandler;
-  _this->viewState = CoreViewStateVisible | CoreViewStateAlphaBlended |
-                     CoreViewStateTouchable | CoreViewStateEnabled |
-                     CoreViewStateFastReshape;
-  _this->Layout = CoreLayoutAlignToLeft | CoreLayoutAlignToTop;
-  _this->RetargetDelay = 1000;
-  _this->RetargetOffset = 8;
-  _this->NoOfFingers = 1;
-  _this->LimitToFinger = -1;
+  CoreGesture_initDefaults(_this);
   _this->MaxStrikeCount = 1;
   _this->MinStrikeCount = 1;
 }
@@ -174,7 +167,6 @@ void CoreSimpleTouchHandler_OnSetMaxStrikeCount(CoreSimpleTouchHandler _this,
   _this->MaxStrikeCount = value > 0 ? value : 1;
 }
 
-// _GCInfo 44, 44, 92, 92, 92, 92: the six slots
 const XDescriptor<_vmt_CoreSimpleTouchHandler> __vmt_CoreSimpleTouchHandler = {
     VqClassHead<_obj_CoreSimpleTouchHandler, _obj_CoreQuadView>(
         "Core::SimpleTouchHandler", &__vmt_CoreQuadView),

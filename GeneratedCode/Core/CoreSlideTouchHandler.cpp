@@ -11,17 +11,10 @@ void CoreSlideTouchHandler__Init(CoreSlideTouchHandler _this, XObject aLink,
   CoreRectView__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_CoreSlideTouchHandler;
   _this->VMT = &__vmt_CoreSlideTouchHandler;
-  _this->viewState = CoreViewStateVisible | CoreViewStateAlphaBlended |
-                     CoreViewStateTouchable | CoreViewStateEnabled |
-                     CoreViewStateFastReshape;
-  _this->Layout = CoreLayoutAlignToLeft | CoreLayoutAlignToTop;
+  CoreGesture_initDefaults(_this);
   _this->frictFactor = 5000.0f;
-  _this->NoOfFingers = 1;
-  _this->LimitToFinger = -1;
   _this->RubberBandEffectElasticity = 5.0f;
   _this->RubberBandEffectDuration = 500;
-  _this->RetargetDelay = 1000;
-  _this->RetargetOffset = 8;
   _this->ResetSpace = -1;
   _this->ResetDelay = 200;
   _this->Friction = 0.5f;

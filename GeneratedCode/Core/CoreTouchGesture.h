@@ -29,6 +29,21 @@ constexpr XInt32 CoreGestureMaxFingers = 12;
 // How long the other fingers of a gesture may take to come down, in ms.
 constexpr XInt32 CoreGestureGatherPeriod = 50;
 
+// The defaults the three handlers share: an invisible view that takes
+// touches, kept at its owner's top-left corner, one finger of any number,
+// a wipe after 8 pixels and a long press after a second.
+template <typename Handler>
+void CoreGesture_initDefaults(Handler _this) {
+  _this->viewState = CoreViewStateVisible | CoreViewStateAlphaBlended |
+                     CoreViewStateTouchable | CoreViewStateEnabled |
+                     CoreViewStateFastReshape;
+  _this->Layout = CoreLayoutAlignToLeft | CoreLayoutAlignToTop;
+  _this->RetargetDelay = 1000;
+  _this->RetargetOffset = 8;
+  _this->NoOfFingers = 1;
+  _this->LimitToFinger = -1;
+}
+
 // What the handler does with a cursor or drag event after the accounting.
 enum class CoreGestureStep { Ignore, Deliver, DeliverRelease };
 
