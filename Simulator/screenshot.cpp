@@ -25,6 +25,12 @@ std::vector<uint8_t> PanelToRgb(const uint16_t* aPixels, int aWidth,
   return rgb;
 }
 
+// The caller names the file and the reason (errno); libpng's own message
+// would only repeat it.
+static void QuietError(png_structp aPng, png_const_charp) {
+  png_longjmp(aPng, 1);
+}
+
 static bool WritePng(const std::string& aFile, const std::vector<uint8_t>& aRgb,
                      int aWidth, int aHeight) {
   struct Closer {
@@ -33,8 +39,8 @@ static bool WritePng(const std::string& aFile, const std::vector<uint8_t>& aRgb,
   std::unique_ptr<FILE, Closer> file(std::fopen(aFile.c_str(), "wb"));
   if (!file)
     return false;
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr,
+                                            QuietError, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
