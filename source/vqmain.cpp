@@ -26,7 +26,9 @@ static void Label(const char* aText) { VqPrint("%-*s", LabelWidth, aText); }
 static void Ok() { VqPrint("[OK]\n"); }
 static void Failed() { VqPrint("[failed]\n"); }
 
-int VqInit() {
+int VqInit() { return VqInitWithRoot(VqApplicationClass); }
+
+int VqInitWithRoot(const XClassInfo* aRootClass) {
   VqBspClockInit();
   if (VqBspClockGetTime() < RTC_MINIMUM_TIME)
     VqBspClockSetTime(RTC_DEFAULT_TIME);
@@ -52,7 +54,7 @@ int VqInit() {
 
   Label("Create Vequa Root Object...");
   RootObject =
-      static_cast<CoreRoot>(VqNewObjectIndirect(VqApplicationClass, 0));
+      static_cast<CoreRoot>(VqNewObjectIndirect(aRootClass, 0));
   if (!RootObject) {
     Failed();
     return 0;

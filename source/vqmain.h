@@ -11,6 +11,9 @@ extern XViewport* Viewport;
 extern XDisplayInfo DisplayInfo;
 
 int VqInit();
+// The same start-up with a root of another class in the application's
+// place: the class library's tests run their views under a bare root.
+int VqInitWithRoot(const XClassInfo* aRootClass);
 int VqProcess();
 void VqDone();
 void VqPrintSystemInfo();

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,51 +13,26 @@
 #include "png_image.h"
 #include "sim_soc.h"
 #include "simulation.h"
-#include "vq_bsp_display.h"
 
 namespace {
 
-const uint32_t FrameBuffer = 0x81000000;
-const uint32_t DoubleBuffer = 0x8103FC00;
 const int Pixels = 480 * 272;
+typedef std::vector<uint16_t> Panel;
 
-uint16_t PatternA(int aIndex) {
-  return uint16_t(aIndex * 7 + aIndex / 480 * 13);
-}
-uint16_t PatternB(int aIndex) {
-  return uint16_t(~PatternA(aIndex) ^ 0x0841);
-}
-
-uint16_t* Buffer(uint32_t aAddress) {
-  return reinterpret_cast<uint16_t*>(uintptr_t(aAddress));
+// What the panel scans out at a moment, taken beside the simulator's own
+// picture of the same moment.
+void Capture(void* aPanel) {
+  sim::LcdFrame(static_cast<Panel*>(aPanel)->data());
 }
 
-void Paint(void*) {
-  for (int i = 0; i < Pixels; i++) {
-    Buffer(FrameBuffer)[i] = PatternA(i);
-    Buffer(DoubleBuffer)[i] = PatternB(i);
-  }
-}
-
-void Commit(void*) {
-  VqBspDisplayCommitBuffer(Buffer(FrameBuffer), 0, 0, 480, 272);
-}
-
-pngimage::Image Expected(uint16_t (*aPattern)(int)) {
-  std::vector<uint16_t> pixels(Pixels);
-  for (int i = 0; i < Pixels; i++)
-    pixels[i] = aPattern ? aPattern(i) : 0;
-  return pngimage::FromPixels(pixels.data(), 960, 480, 272,
-                              pngimage::PixelFormat::RGB565);
-}
-
-testing::AssertionResult Shows(const std::string& aFile,
-                               uint16_t (*aPattern)(int)) {
+testing::AssertionResult Shows(const std::string& aFile, const Panel& aPanel) {
   pngimage::Image image;
   std::string error;
   if (!pngimage::ReadPng(aFile, &image, &error))
     return testing::AssertionFailure() << error;
-  return pngimage::ImagesEqual(Expected(aPattern), image) << " in " << aFile;
+  const pngimage::Image expected = pngimage::FromPixels(
+      aPanel.data(), 960, 480, 272, pngimage::PixelFormat::RGB565);
+  return pngimage::ImagesEqual(expected, image) << " in " << aFile;
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -75,9 +51,8 @@ protected:
   std::string dir;
 };
 
-// The firmware shows its first frame from the double buffer at start-up and
-// then idles. Painted at 10 ms, the frame buffer committed at 100 ms: the
-// panel shows it from the next frame end, about 117 ms.
+// Screenshots at given times, from the script and of a recording are the
+// panel as it scans out at that moment: the clock drawing itself.
 TEST_F(ScreenshotTest, PicturesShowWhatThePanelScansOut) {
   const std::string script = dir + "/script.txt";
   std::ofstream(script) << "0.25 screenshot " << dir << "/script.png\n";
@@ -96,20 +71,25 @@ TEST_F(ScreenshotTest, PicturesShowWhatThePanelScansOut) {
   ASSERT_EQ(simulation.Prepare(options), "");
   EXPECT_FALSE(simulation.Windowed());
   simulation.PowerUp();
-  sim::At(10, Paint, nullptr);
-  sim::At(100, Commit, nullptr);
+  Panel at50(Pixels), at100(Pixels), at200(Pixels), at250(Pixels);
+  sim::At(50, Capture, &at50);
+  sim::At(100, Capture, &at100);
+  sim::At(200, Capture, &at200);
+  sim::At(250, Capture, &at250);
   EXPECT_EQ(simulation.RunFirmware(), 0);
 
-  EXPECT_TRUE(Shows(dir + "/early.png", PatternB));
-  EXPECT_TRUE(Shows(dir + "/late.png", PatternA));
-  EXPECT_TRUE(Shows(dir + "/script.png", PatternA));
+  EXPECT_NE(std::count(at200.begin(), at200.end(), 0), Pixels)
+      << "the firmware has drawn by then";
+  EXPECT_TRUE(Shows(dir + "/early.png", at50));
+  EXPECT_TRUE(Shows(dir + "/late.png", at200));
+  EXPECT_TRUE(Shows(dir + "/script.png", at250));
 
   // Frame 0 at power-up, before the panel is on; the last at the end.
-  EXPECT_TRUE(Shows(dir + "/f00.png", nullptr));
-  EXPECT_TRUE(Shows(dir + "/f01.png", PatternB));
-  EXPECT_TRUE(Shows(dir + "/f02.png", PatternA));
-  EXPECT_TRUE(Shows(dir + "/f03.png", PatternA));
+  EXPECT_TRUE(Shows(dir + "/f00.png", Panel(Pixels)));
+  EXPECT_TRUE(Shows(dir + "/f01.png", at100));
+  EXPECT_TRUE(Shows(dir + "/f02.png", at200));
   struct stat info;
+  EXPECT_EQ(stat((dir + "/f03.png").c_str(), &info), 0);
   EXPECT_NE(stat((dir + "/f04.png").c_str(), &info), 0);
 }
 

@@ -92,15 +92,19 @@ TEST_F(Startup, SystemInfoIsTwentySevenLines) {
 
 // Start-up leaves the root with its whole area dirty and the groups'
 // deferred updates posted; the first pass draws that frame.
+// The loop's own behaviour, under a root with nothing in it; the
+// application's tree is tested with the application.
+static int StartWithEmptyRoot() { return VqInitWithRoot(&__vmt_CoreRoot); }
+
 static void StartAndDrawTheFirstFrame() {
-  ASSERT_TRUE(VqInit());
+  ASSERT_TRUE(StartWithEmptyRoot());
   ASSERT_TRUE(CoreRoot__DoesNeedUpdate(RootObject));
   EXPECT_EQ(VqProcess(), 1);
   ASSERT_FALSE(CoreRoot__DoesNeedUpdate(RootObject));
 }
 
 TEST_F(MainLoop, TheFirstPassDrawsTheRootIntoTheBackBufferAndShowsIt) {
-  ASSERT_TRUE(VqInit());
+  ASSERT_TRUE(StartWithEmptyRoot());
   console.Take();
   const int pixels = sim::LcdWidth * sim::LcdHeight;
   for (XUInt32 buffer : {DisplayInfo.FrameBuffer, DisplayInfo.DoubleBuffer})

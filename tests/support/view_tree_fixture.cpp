@@ -64,20 +64,13 @@ uint16_t* BackBuffer() {
 
 } // namespace
 
-ViewTree::ViewTree() {
+ViewTree::ViewTree(const XClassInfo* aRootClass) {
   sim::Config config;
   config.rtcSeconds = 1709209496;
   config.console = Collect;
   config.consoleContext = &console;
   sim::PowerUp(config);
-  VqInit();
-
-  // The application's root gives way to a bare one of the same size.
-  VqUnlockObject(RootObject);
-  RootObject = VqNewObject(CoreRoot, 0);
-  VqLockObject(RootObject);
-  CoreRoot__Initialize(RootObject, VqScreenSize);
-  VqReclaimMemory();
+  VqInitWithRoot(aRootClass);
 }
 
 ViewTree::~ViewTree() {

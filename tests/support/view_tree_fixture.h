@@ -19,7 +19,7 @@ typedef std::vector<uint16_t> ScreenPixels;
 
 class ViewTree {
 public:
-  ViewTree();
+  explicit ViewTree(const XClassInfo* aRootClass = &__vmt_CoreRoot);
   ~ViewTree();
 
   ViewTree(const ViewTree&) = delete;
