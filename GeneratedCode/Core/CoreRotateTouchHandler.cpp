@@ -34,6 +34,8 @@ CoreCursorHit CoreRotateTouchHandler_CursorHitTest(
 // Nearer the centre than this the angle is too coarse to follow.
 constexpr XFloat MinRadius = 8.0f;
 
+constexpr XFloat DegreesPerRadian = 57.2957795f;
+
 // The change between two angles the short way round, -180..180.
 static XInt32 AngleChange(XInt32 aFrom, XInt32 aTo) {
   XInt32 delta = aTo - aFrom;
@@ -52,7 +54,7 @@ static void Follow(CoreRotateTouchHandler _this, XPoint aPos) {
   XInt32 radius = _this->Radius;
   if (r >= MinRadius) {
     const XFloat cosine = fminf(1.0f, fmaxf(-1.0f, vx / r));
-    angle = (XInt32)(acosf(cosine) * (180.0f / (XFloat)M_PI));
+    angle = (XInt32)(acosf(cosine) * DegreesPerRadian);
     // y grows downward: below the centre the angle runs on from 180 to 360,
     // and a point just below the right-hand axis is 0, not 360.
     if (vy > 0) angle = (360 - angle) % 360;
