@@ -84,10 +84,12 @@ bench: setup
 	@bench/callgrind_views.sh build/sim
 	@bench/callgrind_library.sh build/sim
 	@bench/callgrind_clock_screen.sh build/sim
+	@bench/callgrind_countdown.sh build/sim
 
 bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench
 	@cmake --build build/mps2 --target run_mps2_loops_bench
+	@cmake --build build/mps2 --target run_mps2_clock_minute_bench
 
 # The tests rewrite their golden files; the ones whose bytes changed are
 # listed for review.
