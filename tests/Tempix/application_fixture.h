@@ -1,0 +1,80 @@
+// The whole application on the simulated board, as the main loop starts
+// it, in virtual time from 2024-02-29 12:24:56: its screens read back, and
+// touch scripts in the simulator's format played on the panel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ApplicationApplication.h"
+#include "CoreDialogContext.h"
+#include "TempixClockScreen.h"
+#include "script.h"
+#include "sim_soc.h"
+#include "vq_bsp_clock.h"
+#include "view_tree_fixture.h"
+
+inline std::string Utf8(XString aString) {
+  std::string text;
+  for (XChar* c = aString; c && *c; c++)
+    text += char(*c);
+  return text;
+}
+
+class ApplicationTest : public testing::Test {
+protected:
+  ApplicationApplication App() const {
+    return static_cast<ApplicationApplication>(tree.Root());
+  }
+  TempixTempix Tempix() const { return &App()->TempixTempix; }
+  TempixBackground Background() const { return &Tempix()->Background; }
+
+  // The group's top dialog: the screen in front, or the one coming in.
+  CoreGroup ActiveScreen() const {
+    CoreDialogContext top = Tempix()->dialogStack;
+    return top ? top->group : nullptr;
+  }
+  std::string ActiveScreenName() const {
+    CoreGroup screen = ActiveScreen();
+    return screen ? screen->VMT->_Name : "none";
+  }
+  TempixClockScreen ClockScreen() const {
+    return VqCastObjectTo(ActiveScreen(), TempixClockScreen);
+  }
+
+  // Plays aScript from now and runs the loop until aTailMs after its end.
+  void Play(const std::string& aScript, uint64_t aTailMs = 20) {
+    ParsedScript script = ParseScript(aScript, "app", {});
+    ASSERT_EQ(script.error, "");
+    played.push_back(std::move(script.events));
+    const uint64_t start = tree.NowMs();
+    uint64_t end = start;
+    for (ScriptEvent& event : played.back()) {
+      sim::At(start + event.atMs, Apply, &event);
+      end = start + event.atMs;
+    }
+    tree.RunUntilMs(end + aTailMs);
+  }
+
+  // A tap: down and up again 50 ms later.
+  void Tap(int aX, int aY, uint64_t aTailMs = 20) {
+    Play("0.000 down 0 " + std::to_string(aX) + " " + std::to_string(aY) +
+             "\n0.050 up 0\n",
+         aTailMs);
+  }
+
+  static void Apply(void* aEvent) {
+    const ScriptEvent& event = *static_cast<const ScriptEvent*>(aEvent);
+    if (event.kind == ScriptEvent::Down)
+      sim::TouchDown(event.id, event.x, event.y);
+    else if (event.kind == ScriptEvent::Move)
+      sim::TouchMove(event.id, event.x, event.y);
+    else if (event.kind == ScriptEvent::Up)
+      sim::TouchUp(event.id);
+  }
+
+  ViewTree tree{VqApplicationClass};
+  std::vector<std::vector<ScriptEvent>> played;
+};
