@@ -4,9 +4,6 @@
 
 #include "CoreRectView.h"
 
-struct _obj_CoreRotateTouchHandler;
-typedef _obj_CoreRotateTouchHandler* CoreRotateTouchHandler;
-
 struct _obj_CoreRotateTouchHandler : _obj_CoreRectView {
   XSection _Objects;
   XSection _Slots;

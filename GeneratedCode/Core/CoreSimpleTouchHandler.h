@@ -6,9 +6,6 @@
 
 #include "CoreQuadView.h"
 
-struct _obj_CoreSimpleTouchHandler;
-typedef _obj_CoreSimpleTouchHandler* CoreSimpleTouchHandler;
-
 struct _obj_CoreSimpleTouchHandler : _obj_CoreQuadView {
   XSection _Objects;
   XSection _Slots;

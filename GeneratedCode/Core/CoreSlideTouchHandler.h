@@ -7,9 +7,6 @@
 
 #include "CoreRectView.h"
 
-struct _obj_CoreSlideTouchHandler;
-typedef _obj_CoreSlideTouchHandler* CoreSlideTouchHandler;
-
 struct _obj_CoreSlideTouchHandler : _obj_CoreRectView {
   XSection _Objects;
   CoreTimer timer; // the shared effect timer while an animation runs
