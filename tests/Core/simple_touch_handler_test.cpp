@@ -189,10 +189,11 @@ TEST_F(TwoFingers, OneFingerAloneIsHandedToTheHandlerBelow) {
   Add("below", NewTestHandler(7, Rect(0, 0, 480, 272)));
   TwoFingerHandler();
   Play("0.000 down 0 100 100\n"
-       "0.200 move 0 110 100\n"
-       "0.250 up 0\n");
+       "0.120 move 0 110 100\n"
+       "0.150 up 0\n");
   EXPECT_EQ(Log(), "");
-  // The finger comes to the handler below with the second hold tick.
+  // The finger comes to the handler below with the second hold tick,
+  // 100 ms after the press, before it moves.
   std::vector<std::string> below;
   for (const HandledEvent& e : HandledEvents())
     if (e.What != HandledEvent::Grab && e.What != HandledEvent::Ungrab &&

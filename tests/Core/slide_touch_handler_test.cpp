@@ -193,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(aInfo.param.name);
     });
 
+TEST_F(SlideTouchHandler, AHorizontalSlideSettlesOnItsOwnGrid) {
+  CoreSlideTouchHandler h = Slide();
+  h->SlideHorz = 1;
+  h->SlideVert = 0;
+  h->MinOffset = XPoint{-400, 0};
+  CoreSlideTouchHandler__OnSetSnapNext(h, XPoint{40, 0});
+  Play("0.000 down 0 300 100\n"
+       "0.050 move 0 270 110\n"
+       "0.100 move 0 245 120\n"
+       "0.400 up 0\n");
+  ASSERT_TRUE(RunToRest(h));
+  EXPECT_EQ(h->Offset.X, -40);
+  EXPECT_EQ(h->Offset.Y, 0);
+}
+
 // A quick upward wipe of 90 pixels released at once.
 const char* const Wipe = "0.000 down 0 240 250\n"
                          "0.020 move 0 240 220\n"
