@@ -1,5 +1,7 @@
 #include "CoreQuadView.h"
 
+#include <cstdint>
+
 #include "CoreGroup.h"
 #include "CoreLayoutContext.h"
 #include "CoreRectView.h"
@@ -130,6 +132,18 @@ void CoreQuadView_OnSetPoint4(CoreQuadView _this, XPoint value) {
 
 // Crossings of the horizontal line through the point, counted on either
 // side; a crossing exactly at the point counts on neither.
+static bool IsOnEdge(XPoint a, XPoint b, XPoint p) {
+  const int64_t cross = int64_t(b.X - a.X) * (p.Y - a.Y) -
+                        int64_t(b.Y - a.Y) * (p.X - a.X);
+  return cross == 0 && (a.X < b.X ? a.X : b.X) <= p.X &&
+         p.X <= (a.X < b.X ? b.X : a.X) && (a.Y < b.Y ? a.Y : b.Y) <= p.Y &&
+         p.Y <= (a.Y < b.Y ? b.Y : a.Y);
+}
+
+// The edges belong to the area, so a rectangle keeps its border rows and
+// columns. Inside them, crossings are counted half-open in y: a vertex on
+// the point's row counts for one of its two edges only, or a point level
+// with a corner of a diamond would toggle twice and fall outside.
 XBool CoreQuadView_IsPointInside(CoreQuadView _this, XPoint aPoint) {
   const XPoint corners[5] = {_this->Point4, _this->Point1, _this->Point2,
                              _this->Point3, _this->Point4};
@@ -137,11 +151,9 @@ XBool CoreQuadView_IsPointInside(CoreQuadView _this, XPoint aPoint) {
   for (int i = 0; i < 4; i++) {
     XPoint a = corners[i];
     XPoint b = corners[i + 1];
-    bool straddles = (a.Y < aPoint.Y) != (b.Y < aPoint.Y) ||
-                     (a.Y > aPoint.Y) != (b.Y > aPoint.Y);
-    if (!straddles) continue;
-    XInt32 dy = b.Y - a.Y;
-    XInt32 x = a.X + (dy ? (aPoint.Y - a.Y) * (b.X - a.X) / dy : 0);
+    if (IsOnEdge(a, b, aPoint)) return 1;
+    if ((a.Y <= aPoint.Y) == (b.Y <= aPoint.Y)) continue;
+    XInt32 x = a.X + (aPoint.Y - a.Y) * (b.X - a.X) / (b.Y - a.Y);
     if (x < aPoint.X) left = !left;
     if (x > aPoint.X) right = !right;
   }

@@ -149,6 +149,12 @@ TEST_F(ViewExtentTest, PointInsideQuadByParityOfCrossings) {
       {diamond, {2, 2}, false},   {diamond, {18, 18}, false},
       {diamond, {10, 1}, true},   {diamond, {18, 9}, true},
       {diamond, {19, 12}, false},
+      // level with the diamond's side corners: one crossing per side
+      {diamond, {10, 10}, true},  {diamond, {1, 10}, true},
+      {diamond, {0, 10}, true},   {diamond, {20, 10}, true},
+      {diamond, {-1, 10}, false}, {diamond, {21, 10}, false},
+      {diamond, {10, 0}, true},   {diamond, {10, 20}, true},
+      {diamond, {10, 21}, false}, {diamond, {9, 0}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CoreQuadView__IsPointInside(c.quad, c.point), c.inside)
