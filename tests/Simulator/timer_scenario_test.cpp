@@ -1,8 +1,9 @@
 // The countdown timer used as a user uses it: the whole firmware runs
 // headless in virtual time and is driven only through the simulated touch
 // panel; what it shows is read from the screenshots of the run. Goldens
-// (golden/timer_*.png beside this file) are compared exactly; `make
-// golden` writes them anew.
+// (golden/timer_turned.png and timer_ended.png beside this file) are
+// compared exactly; `make golden` writes them anew. The screen's slides
+// and looks at rest are timer_frames_test.cpp's, matched on the board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +46,7 @@ TEST(TimerScenario, TurnedToTwoAndAHalfMinutesItCountsDownOnceWithAPause) {
   script.Screenshot(169000, "after_end");
   ASSERT_EQ(script.Run(170000, Time), 0);
 
-  EXPECT_TRUE(pngimage::MatchesGolden(script.Shot("set"), Golden("timer_set")));
+  EXPECT_TRUE(pngimage::MatchesGolden(script.Shot("set"), Golden("timer_turned")));
   EXPECT_TRUE(pngimage::ImagesEqual(Digits(script.Shot("paused_early")),
                                     Digits(script.Shot("paused_late"))))
       << "the digits went on during the pause";
@@ -57,25 +58,6 @@ TEST(TimerScenario, TurnedToTwoAndAHalfMinutesItCountsDownOnceWithAPause) {
   EXPECT_TRUE(pngimage::ImagesEqual(Digits(script.Shot("ended")),
                                     Digits(script.Shot("after_end"))))
       << "the countdown did not stay at zero";
-}
-
-// The timer slides in from the right, rests at 00:00 with nothing to
-// start, and the left edge slides it out again for the clock.
-TEST(TimerScenario, SlidesInFromTheRightAndOutToTheClock) {
-  TouchScript script;
-  script.Tap(2000, 450, 136);
-  script.Screenshot(2100, "sliding_in");
-  script.Screenshot(3500, "at_rest");
-  script.Tap(4000, 30, 136);
-  script.Screenshot(4100, "sliding_out");
-  ASSERT_EQ(script.Run(5000, Time), 0);
-
-  EXPECT_TRUE(pngimage::MatchesGolden(script.Shot("sliding_in"),
-                                      Golden("timer_slide_in")));
-  EXPECT_TRUE(
-      pngimage::MatchesGolden(script.Shot("at_rest"), Golden("timer_at_rest")));
-  EXPECT_TRUE(pngimage::MatchesGolden(script.Shot("sliding_out"),
-                                      Golden("timer_slide_out")));
 }
 
 } // namespace

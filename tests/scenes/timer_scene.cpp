@@ -1,0 +1,40 @@
+#include "timer_scene.h"
+
+#include "ApplicationApplication.h"
+#include "CoreDialogContext.h"
+#include "TempixClockScreen.h"
+#include "TempixTimerScreen.h"
+#include "vqmain.h"
+
+const XUInt32 ScreensSceneMomentMs[ScreensSceneMoments] = {
+    ScreensSceneMomentList[0].Ms, ScreensSceneMomentList[1].Ms,
+    ScreensSceneMomentList[2].Ms, ScreensSceneMomentList[3].Ms,
+    ScreensSceneMomentList[4].Ms};
+
+// The screen in front: the application group's one dialog.
+static CoreGroup Shown() {
+  ApplicationApplication app =
+      VqCastObjectTo(RootObject, ApplicationApplication);
+  CoreDialogContext top = app ? app->TempixTempix.dialogStack : nullptr;
+  return top ? top->group : nullptr;
+}
+
+// The right edge's press; the wheel turned to 2:30, its button pressed and
+// released; the left edge's press.
+static void UseTimer(XUInt32 aMs) {
+  CoreGroup shown = Shown();
+  TempixClockScreen clock = VqCastObjectTo(shown, TempixClockScreen);
+  TempixTimerScreen timer = VqCastObjectTo(shown, TempixTimerScreen);
+  if (aMs == 1000 && clock) TempixClockScreen_onShowTimer(clock, nullptr);
+  if (!timer) return;
+  if (aMs == 2040) TempixTimerScreen__OnSetTimerCurrent(timer, 15000);
+  if (aMs == 3040) {
+    TempixTimerWheel__OnSetActive(&timer->RotaryKnob, 1);
+    TempixTimerScreen__OnSetActive(timer, 1);
+  }
+  if (aMs == 4040) TempixTimerScreen_onDismiss(timer, nullptr);
+}
+
+void ScreensSceneBeforePass(XUInt32 aMs, void*) {
+  UseTimer(aMs);
+}
