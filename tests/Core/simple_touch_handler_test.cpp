@@ -118,7 +118,7 @@ TEST_P(SimpleTouchHandlerHit, TriesTheAreasPointsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Touch, SimpleTouchHandlerHit,
     testing::Values(
-        Hit{"DiamondCentre", {101, 99}, true, {0, 0}},
+        Hit{"DiamondCentre", {100, 100}, true, {0, 0}},
         // The centre misses; the lower edge's middle comes before corners.
         Hit{"AboveTheTopCorner", {100, 45}, true, {0, 9}},
         // Only the lower right corner of the area reaches the edge.
