@@ -65,10 +65,11 @@ TEST(ScreensFrames, EachMomentMatchesItsGoldenPicture) {
   ASSERT_EQ(run.result, 1) << run.console;
   EXPECT_EQ(run.console.find("scene"), std::string::npos) << run.console;
   ASSERT_EQ(run.shown.size(), size_t(ScreensSceneMoments));
-  for (const XScreensSceneMoment& moment : ScreensSceneMomentList)
+  for (int i = 0; i < ScreensSceneMoments; i++)
     EXPECT_TRUE(pngimage::MatchesGolden(
-        Picture(run.shown.at(moment.Ms)),
-        std::string(TEMPIX_GOLDEN_DIR) + "/" + moment.Name + ".png"));
+        Picture(run.shown.at(ScreensSceneMomentMs[i])),
+        std::string(TEMPIX_GOLDEN_DIR) + "/" + ScreensSceneMomentNames[i] +
+            ".png"));
 }
 
 } // namespace

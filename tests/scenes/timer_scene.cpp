@@ -6,11 +6,6 @@
 #include "TempixTimerScreen.h"
 #include "vqmain.h"
 
-const XUInt32 ScreensSceneMomentMs[ScreensSceneMoments] = {
-    ScreensSceneMomentList[0].Ms, ScreensSceneMomentList[1].Ms,
-    ScreensSceneMomentList[2].Ms, ScreensSceneMomentList[3].Ms,
-    ScreensSceneMomentList[4].Ms};
-
 // The screen in front: the application group's one dialog.
 static CoreGroup Shown() {
   ApplicationApplication app =

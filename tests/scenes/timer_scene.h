@@ -6,20 +6,16 @@
 
 #include "vqtypes.h"
 
-struct XScreensSceneMoment {
-  XUInt32 Ms;
-  const char* Name; // of the golden picture
-};
-
-// Each on the clock scene's schedule of passes, ascending.
-constexpr int ScreensSceneMoments = 5;
-constexpr XScreensSceneMoment ScreensSceneMomentList[ScreensSceneMoments] = {
-    {1120, "timer_slide_in"},  {2000, "timer_at_rest"},
-    {3000, "timer_set"},       {4000, "timer_running"},
-    {4160, "timer_slide_out"}};
-
-// The scene's moments as RunClockScene takes them.
-extern const XUInt32 ScreensSceneMomentMs[ScreensSceneMoments];
+// The moments looked at, each on the clock scene's schedule of passes,
+// ascending, and the names of their golden pictures.
+constexpr XUInt32 ScreensSceneMomentMs[] = {1120, 2000, 3000, 4000, 4160};
+constexpr const char* ScreensSceneMomentNames[] = {
+    "timer_slide_in", "timer_at_rest",  "timer_set",
+    "timer_running",  "timer_slide_out"};
+constexpr int ScreensSceneMoments =
+    sizeof ScreensSceneMomentMs / sizeof *ScreensSceneMomentMs;
+static_assert(sizeof ScreensSceneMomentNames / sizeof *ScreensSceneMomentNames ==
+              ScreensSceneMoments);
 
 // The clock scene's BeforePass hook: what a finger would do on the panel
 // before the pass at aMs. The background is the device's initial one.
