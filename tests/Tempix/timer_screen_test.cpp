@@ -208,3 +208,30 @@ TEST_F(TimerScreen, TheWheelsButtonStartsAndPausesTheScreen) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen left while its countdown runs is collected with everything it
+// made: the effect's registration with the shared timer does not keep it.
+TEST(TimerScreenLifetime, ALeftScreenIsCollectedWhileCounting) {
+  ViewTree tree;
+  tree.Settle();
+  tree.RunUntilMs(tree.NowMs() + 100);
+  const XInt32 objects = VqNoOfObjects;
+  TempixTimerScreen screen = nullptr;
+  tree.Change([&] {
+    screen = VqNewObject(TempixTimerScreen, 0);
+    CoreGroup__Add(tree.Root(), screen, 0);
+    TempixTimerScreen__OnSetTimerCurrent(screen, 15000);
+    TempixTimerScreen__OnSetActive(screen, 1);
+  });
+  tree.RunUntilMs(tree.NowMs() + 1000);
+  EXPECT_LT(screen->TimerCurrent, 15000);
+  EXPECT_GT(VqNoOfObjects, objects);
+  tree.Change([&] { CoreGroup__Remove(tree.Root(), screen); });
+  tree.RunUntilMs(tree.NowMs() + 1000);
+  EXPECT_EQ(VqNoOfObjects, objects);
+  EXPECT_EQ(tree.TakeConsole().find("ERROR"), std::string::npos);
+}
+
+} // namespace
