@@ -112,14 +112,13 @@ static void Detach(CoreSlideTouchHandler _this) {
 
 // Stops the animation with each axis's speed as it is at aTime; a
 // returning axis stops dead.
-static void Stop(CoreSlideTouchHandler _this, XUInt32 aTime,
-                 bool aStopReturning) {
+static void Stop(CoreSlideTouchHandler _this, XUInt32 aTime) {
   Detach(_this);
   const Axis axes[] = {AxisX(_this), AxisY(_this)};
   for (const Axis& a : axes) {
     a.speed += a.acceleration * Seconds(a.startTime, aTime);
     a.acceleration = 0.0f;
-    if (a.parking && aStopReturning) a.speed = 0.0f;
+    if (a.parking) a.speed = 0.0f;
     a.parking = 0;
   }
 }
@@ -235,7 +234,7 @@ static void StopMomentum(CoreSlideTouchHandler _this) {
 // The finger
 
 static void Press(CoreSlideTouchHandler _this, CoreCursorEvent aEvent) {
-  Stop(_this, aEvent->Time, _this->Sliding);
+  Stop(_this, aEvent->Time);
   if (!_this->Sliding) {
     StopMomentum(_this);
     _this->Sliding = 1;
@@ -326,7 +325,7 @@ static void HandleGrab(CoreSlideTouchHandler _this, CoreCursorGrabEvent aGrab) {
     if (!_this->Sliding || _this->active ||
         !InBounds(_this, aGrab->GlobalCurrentPos))
       return;
-    Stop(_this, aGrab->Time, true);
+    Stop(_this, aGrab->Time);
     _this->initOffset = _this->Offset;
     _this->refTime = aGrab->Time;
     _this->active = 1;
