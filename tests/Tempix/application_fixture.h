@@ -13,8 +13,8 @@
 #include "TempixClockScreen.h"
 #include "script.h"
 #include "sim_soc.h"
-#include "vq_bsp_clock.h"
 #include "view_tree_fixture.h"
+#include "vq_bsp_clock.h"
 
 inline std::string Utf8(XString aString) {
   std::string text;

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, EdgeArea, testing::ValuesIn(EdgeCases),
 TEST_F(ApplicationTest, APressWhileASwitchRunsDoesNothing) {
   tree.RunUntilMs(500);
   TempixClockScreen clock = tree.Keep(ClockScreen());
-  Tap(240, 250); // to the settings screen
-  Play("0.000 down 1 460 30\n0.040 up 1\n"  // the clock's right area
+  Tap(240, 250);                             // to the settings screen
+  Play("0.000 down 1 460 30\n0.040 up 1\n"   // the clock's right area
        "0.060 down 2 240 20\n0.100 up 2\n"); // and its top area
   tree.Change([&] {
     TempixClockScreen_onShowTimer(clock, nullptr);

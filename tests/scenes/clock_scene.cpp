@@ -48,7 +48,7 @@ int RunClockScene(XInt32 aBackground, const XUInt32* aMomentMs, int aMoments,
 
   bool ok = true;
   int moment = 0;
-  for (XUInt32 at = ClockSceneStartMs; ok && moment < aMoments;
+  for (XUInt32 at = ClockScenePassMs; ok && moment < aMoments;
        at += ClockScenePassMs) {
     if (aMomentMs[moment] < at) {
       VqPrint("clock scene: %d ms is not a pass\n", aMomentMs[moment]);

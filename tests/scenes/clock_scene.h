@@ -10,10 +10,13 @@
 
 #include "vqtypes.h"
 
-// When the application's root is made, and the spacing of the passes
-// after it: more than a frame period and one full redraw on the core.
-constexpr XUInt32 ClockSceneStartMs = 40;
-constexpr XUInt32 ClockScenePassMs = 40;
+// The passes run at every multiple of ClockScenePassMs: more than a frame
+// period and the longest pass on the core (the first full redraws, some
+// 60 ms) apart. The application's root is made half way between two of
+// them, so that the timers it starts (the core takes some milliseconds to
+// make it) fall due before the same pass everywhere.
+constexpr XUInt32 ClockScenePassMs = 100;
+constexpr XUInt32 ClockSceneStartMs = ClockScenePassMs / 2;
 
 // The clock's own moments: the digits on their way from 0 to the time, a
 // morph of the seconds under way, and the clock at rest.
@@ -31,7 +34,7 @@ struct XClockSceneHooks {
 
 // Brings up the board, runs the application with aBackground (0 dark,
 // 1 orange, 2 blue) to the last of the ascending moments aMomentMs (each
-// one of the passes: ClockSceneStartMs plus a multiple of ClockScenePassMs)
+// a multiple of ClockScenePassMs)
 // and shuts down. Returns 1, or 0 when the start-up failed, a pass started
 // late or a moment is off the schedule (the scene says which on the
 // console).
