@@ -159,36 +159,47 @@ TEST_F(SlideTouchHandler, AnOvershootReturnsAlongTheElasticCurveIn500Ms) {
   EXPECT_LE(endTime, released + 500 + 2 * 15 + 10);
 }
 
-// A release at rest on the grid of 40 within 0..-400.
+// A release at rest on the grid of 40 within 0..-400, with snap zones of
+// SnapLast at the minimum and SnapFirst at the maximum.
 struct Settle {
   const char* name;
-  XInt32 released;
+  XInt32 from, dy; // Offset.Y at the press, the finger's way
+  XInt32 snapLast, snapFirst;
   XInt32 rest;
 };
 
 class SlideSettle : public SlideTouchHandler,
                     public testing::WithParamInterface<Settle> {};
 
-TEST_P(SlideSettle, GoesToTheNearerGridPoint) {
+TEST_P(SlideSettle, GoesToTheNearerGridPointOrZoneEnd) {
   CoreSlideTouchHandler h = Slide();
+  const Settle& c = GetParam();
   CoreSlideTouchHandler__OnSetSnapNext(h, XPoint{0, 40});
-  const XInt32 dy = GetParam().released;
+  h->SnapLast = XPoint{0, c.snapLast};
+  h->SnapFirst = XPoint{0, c.snapFirst};
+  h->Offset = XPoint{0, c.from};
   Play("0.000 down 0 240 250\n"
-       "0.050 move 0 240 " + std::to_string(250 + dy / 2) + "\n" +
-       "0.100 move 0 240 " + std::to_string(250 + dy) + "\n" +
+       "0.050 move 0 240 " + std::to_string(250 + c.dy / 2) + "\n" +
+       "0.100 move 0 240 " + std::to_string(250 + c.dy) + "\n" +
        "0.400 up 0\n");
   ASSERT_TRUE(RunToRest(h));
-  EXPECT_EQ(h->Offset.Y, GetParam().rest) << Log();
+  EXPECT_EQ(h->Offset.Y, c.rest) << Log();
   EXPECT_EQ(Count("End"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Touch, SlideSettle,
-    testing::Values(Settle{"UpToTheNearer", -55, -40},
-                    Settle{"DownToTheNearer", -65, -80},
-                    Settle{"HalfWayGoesUp", -20, 0},
-                    Settle{"JustPastHalfWay", -21, -40},
-                    Settle{"OnAGridPoint", -80, -80}),
+    testing::Values(Settle{"UpToTheNearer", 0, -55, 0, 0, -40},
+                    Settle{"DownToTheNearer", 0, -65, 0, 0, -80},
+                    Settle{"HalfWayGoesUp", 0, -20, 0, 0, 0},
+                    Settle{"JustPastHalfWay", 0, -21, 0, 0, -40},
+                    Settle{"OnAGridPoint", 0, -80, 0, 0, -80},
+                    // Zones of 100 pixels: to whichever of their ends is
+                    // nearer.
+                    Settle{"MinimumZoneNearTheLimit", -300, -80, 100, 0, -400},
+                    Settle{"MinimumZoneNearItsEdge", -300, -20, 100, 0, -300},
+                    Settle{"MaximumZoneNearTheLimit", 0, -30, 0, 100, 0},
+                    Settle{"MaximumZoneNearItsEdge", 0, -80, 0, 100, -100}),
     [](const testing::TestParamInfo<Settle>& aInfo) {
       return std::string(aInfo.param.name);
     });
