@@ -85,6 +85,7 @@ bench: setup
 	@bench/callgrind_library.sh build/sim
 	@bench/callgrind_clock_screen.sh build/sim
 	@bench/callgrind_countdown.sh build/sim
+	@bench/callgrind_picker.sh build/sim
 
 bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench
