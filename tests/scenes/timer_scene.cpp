@@ -20,14 +20,14 @@ static void UseTimer(XUInt32 aMs) {
   CoreGroup shown = Shown();
   TempixClockScreen clock = VqCastObjectTo(shown, TempixClockScreen);
   TempixTimerScreen timer = VqCastObjectTo(shown, TempixTimerScreen);
-  if (aMs == 1000 && clock) TempixClockScreen_onShowTimer(clock, nullptr);
+  if (aMs == 1100 && clock) TempixClockScreen_onShowTimer(clock, nullptr);
   if (!timer) return;
-  if (aMs == 2040) TempixTimerScreen__OnSetTimerCurrent(timer, 15000);
-  if (aMs == 3040) {
+  if (aMs == 2100) TempixTimerScreen__OnSetTimerCurrent(timer, 15000);
+  if (aMs == 3100) {
     TempixTimerWheel__OnSetActive(&timer->RotaryKnob, 1);
     TempixTimerScreen__OnSetActive(timer, 1);
   }
-  if (aMs == 4040) TempixTimerScreen_onDismiss(timer, nullptr);
+  if (aMs == 4100) TempixTimerScreen_onDismiss(timer, nullptr);
 }
 
 void ScreensSceneBeforePass(XUInt32 aMs, void*) {

@@ -8,7 +8,7 @@
 
 // The moments looked at, each on the clock scene's schedule of passes,
 // ascending, and the names of their golden pictures.
-constexpr XUInt32 ScreensSceneMomentMs[] = {1120, 2000, 3000, 4000, 4160};
+constexpr XUInt32 ScreensSceneMomentMs[] = {1200, 2000, 3000, 4000, 4200};
 constexpr const char* ScreensSceneMomentNames[] = {
     "timer_slide_in", "timer_at_rest",  "timer_set",
     "timer_running",  "timer_slide_out"};
