@@ -37,6 +37,8 @@ const char UsageText[] =
     "  --trace-input         print every touch event and button edge on the\n"
     "                        console as the firmware receives it, with the\n"
     "                        board time\n"
+    "  --auto-demo           let the clock switch through its screens and\n"
+    "                        backgrounds by itself, one step every 2 s\n"
     "  -h, --help            show this text\n"
     "Exit status: 0 at the end of the run, 1 when an output file could not be\n"
     "written, 2 for bad options or input (nothing runs), 3 when the firmware\n"
@@ -120,6 +122,8 @@ ParsedOptions ParseOptions(int aArgc, const char* const* aArgv) {
       options.help = true;
     } else if (option == "--trace-input") {
       options.traceInput = true;
+    } else if (option == "--auto-demo") {
+      options.autoDemo = true;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--window") {

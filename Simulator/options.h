@@ -32,6 +32,8 @@ struct Options {
   std::string screenshotFolder;
   // Every touch event and button edge the firmware receives, on the console.
   bool traceInput = false;
+  // The application's auto demo switches screens by itself.
+  bool autoDemo = false;
   bool help = false; // --help or -h
 };
 

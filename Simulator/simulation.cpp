@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "DeviceDriver.h"
 #include "screenshot.h"
 #include "shown.h"
 #include "sim_soc.h"
@@ -218,6 +219,7 @@ void Simulation::PowerUp() {
   config.consoleContext = this;
   sim::PowerUp(config);
   VqBspTraceInput(options.traceInput);
+  DeviceDriver_AutoDemo = options.autoDemo;
 
   scheduled.clear();
   for (const ScriptEvent& event : events)

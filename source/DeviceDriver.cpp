@@ -1,11 +1,24 @@
 #include "DeviceDriver.h"
 
+#include "ApplicationApplication.h"
+#include "vqmain.h"
+
 #include "vq_bsp_clock.h"
 #include "vq_bsp_inout.h"
+
+XBool DeviceDriver_AutoDemo = 0;
+
+// Only the application's root has the demo; a bare root has none.
+static void StartAutoDemo() {
+  if (ApplicationApplication app =
+          VqCastObjectTo(RootObject, ApplicationApplication))
+    CoreTimer__OnSetEnabled(&app->TempixTempix.AutoDemoTimer, 1);
+}
 
 void DeviceDriver_Initialize() {
   VqBspInOutInitLed();
   VqBspInOutInitButton(HardButtonIsrCallback);
+  if (DeviceDriver_AutoDemo) StartAutoDemo();
 }
 
 void DeviceDriver_Deinitialize() {}
