@@ -8,7 +8,8 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long
+        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long \
+        docs-pictures
 
 all: build
 
@@ -96,6 +97,18 @@ bench-mps2: build-mps2
 # listed for review.
 golden: build
 	@cmake/golden.sh
+
+# The README's pictures of the clock, from a headless run of the simulator
+# in virtual time: the clock at rest, and the morph from 12:24:59 to
+# 12:25:00 in five frames.
+DOCS_RUN := --headless --time "2024-02-29 12:24:56" --duration 5 \
+  --console /dev/null
+docs-pictures: sim
+	@$(SIM) $(DOCS_RUN) --screenshot 3.9:docs/clock.png \
+	  --screenshot 4.15:docs/morph_1.png --screenshot 4.3:docs/morph_2.png \
+	  --screenshot 4.45:docs/morph_3.png --screenshot 4.6:docs/morph_4.png \
+	  --screenshot 4.8:docs/morph_5.png
+	@echo "Written: docs/clock.png, docs/morph_1.png to docs/morph_5.png"
 
 # Compiles Tools/rescomp/resources.txt into GeneratedCode/assets (the
 # committed sources) and draws the review pictures in docs/resources; the
