@@ -3,6 +3,8 @@
 #include "ApplicationApplication.h"
 #include "CoreDialogContext.h"
 #include "TempixClockScreen.h"
+#include "TempixDeviceClass.h"
+#include "TempixStyleScreen.h"
 #include "TempixTimerScreen.h"
 #include "vqmain.h"
 
@@ -30,6 +32,20 @@ static void UseTimer(XUInt32 aMs) {
   if (aMs == 4100) TempixTimerScreen_onDismiss(timer, nullptr);
 }
 
+// The top edge's press; the blue button chosen, as its press writes the
+// device's background; the bottom edge's press.
+static void UseStyle(XUInt32 aMs) {
+  CoreGroup shown = Shown();
+  TempixClockScreen clock = VqCastObjectTo(shown, TempixClockScreen);
+  TempixStyleScreen style = VqCastObjectTo(shown, TempixStyleScreen);
+  if (aMs == 6000 && clock) TempixClockScreen_onShowStyle(clock, nullptr);
+  if (!style) return;
+  if (aMs == 7100)
+    TempixDeviceClass__OnSetCurrentBackground(TempixDevice(), 2);
+  if (aMs == 7600) TempixStyleScreen_onDismiss(style, nullptr);
+}
+
 void ScreensSceneBeforePass(XUInt32 aMs, void*) {
   UseTimer(aMs);
+  UseStyle(aMs);
 }

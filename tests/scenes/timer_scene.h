@@ -8,10 +8,12 @@
 
 // The moments looked at, each on the clock scene's schedule of passes,
 // ascending, and the names of their golden pictures.
-constexpr XUInt32 ScreensSceneMomentMs[] = {1200, 2000, 3000, 4000, 4200};
+constexpr XUInt32 ScreensSceneMomentMs[] = {1200, 2000, 3000, 4000, 4200,
+                                            6100, 7000, 7500, 7700};
 constexpr const char* ScreensSceneMomentNames[] = {
     "timer_slide_in", "timer_at_rest",  "timer_set",
-    "timer_running",  "timer_slide_out"};
+    "timer_running",  "timer_slide_out", "style_slide_in",
+    "style_at_rest",  "style_blue",     "style_slide_out"};
 constexpr int ScreensSceneMoments =
     sizeof ScreensSceneMomentMs / sizeof *ScreensSceneMomentMs;
 static_assert(sizeof ScreensSceneMomentNames / sizeof *ScreensSceneMomentNames ==
