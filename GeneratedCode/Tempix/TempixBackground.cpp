@@ -15,6 +15,8 @@ static constexpr XSet ResizeBoth = CoreLayoutResizeHorz | CoreLayoutResizeVert;
 static constexpr XInt32 BubbleCycle1 = 18000; // ms
 static constexpr XInt32 BubbleCycle2 = 40000; // ms
 static constexpr XInt32 ShiftDuration = 500;  // ms
+// Below the screen until its effects first place it.
+static constexpr XRect BubbleStart = {{190, 270}, {310, 390}};
 
 static XRef ScrollOffsetOf(ViewsImage aImage) {
   return VqNewRef(aImage,
@@ -60,6 +62,7 @@ void TempixBackground__Init(TempixBackground _this, XObject aLink,
   ViewsImage__OnSetBitmap(&_this->Background,
                           VqLoadResourceOf(&TempixDark, ResourcesBitmap));
 
+  CoreRectView__OnSetBounds(&_this->Bubble, BubbleStart);
   CoreView__OnSetLayout(&_this->Bubble, ResizeBoth);
 
   EffectsEffect__OnSetTiming(&_this->ShiftEffect, EffectsTimingFastIn_EaseOut);
