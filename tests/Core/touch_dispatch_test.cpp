@@ -6,7 +6,6 @@
 // entries directly, from inside a pass.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 #include "CoreCursorHit.h"
 #include "CoreGroup.h"
 #include "CoreRoot.h"
-#include "script.h"
 #include "touch_handler.h"
+#include "touch_script.h"
 #include "view_tree_fixture.h"
 
 namespace {
@@ -63,38 +62,13 @@ protected:
     return handler;
   }
 
-  // Plays aScript, its times counted from now, and runs the main loop
-  // until aTailMs after its last line. A script may go on with contacts an
-  // earlier one left down.
+  // Plays aScript from now; see TouchScript.
   void Play(const std::string& aScript, uint64_t aTailMs = 20) {
-    ParsedScript script =
-        ParseScript(aScript, "touch", {down.begin(), down.end()});
-    ASSERT_EQ(script.error, "");
-    played.push_back(std::move(script.events));
-    const uint64_t start = tree.NowMs();
-    uint64_t end = start;
-    for (ScriptEvent& event : played.back()) {
-      sim::At(start + event.atMs, Apply, &event);
-      end = start + event.atMs;
-      if (event.kind == ScriptEvent::Down) down.insert(event.id);
-      if (event.kind == ScriptEvent::Up) down.erase(event.id);
-    }
-    tree.RunUntilMs(end + aTailMs);
-  }
-
-  static void Apply(void* aEvent) {
-    const ScriptEvent& event = *static_cast<const ScriptEvent*>(aEvent);
-    if (event.kind == ScriptEvent::Down)
-      sim::TouchDown(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Move)
-      sim::TouchMove(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Up)
-      sim::TouchUp(event.id);
+    touches.Play(aScript, aTailMs);
   }
 
   ViewTree tree;
-  std::vector<std::vector<ScriptEvent>> played;
-  std::set<int> down; // contacts the scripts left touching
+  TouchScript touches{tree};
 };
 
 TEST_F(TouchDispatch, PressMoveAndReleaseReachTheTargetInItsOwnersSpace) {

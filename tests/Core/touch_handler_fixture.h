@@ -1,18 +1,17 @@
 // Touch handlers in a real view tree, driven through the simulated touch
 // panel in virtual time: a test adds its handlers, plays timed panel
-// events in the simulator's script format and reads the slots the
-// handlers signalled, in order, from one log.
+// events and reads the slots the handlers signalled, in order, from one
+// log.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "CoreGroup.h"
-#include "script.h"
+#include "touch_script.h"
 #include "view_tree_fixture.h"
 #include "vqslot.h"
 
@@ -55,23 +54,9 @@ protected:
     return aView;
   }
 
-  // Plays aScript, its times counted from now, and runs the main loop
-  // until aTailMs after its last line. A script may go on with contacts an
-  // earlier one left down.
+  // Plays aScript from now; see TouchScript.
   void Play(const std::string& aScript, uint64_t aTailMs = 20) {
-    ParsedScript script =
-        ParseScript(aScript, "touch", {down.begin(), down.end()});
-    ASSERT_EQ(script.error, "");
-    played.push_back(std::move(script.events));
-    const uint64_t start = tree.NowMs();
-    uint64_t end = start;
-    for (ScriptEvent& event : played.back()) {
-      sim::At(start + event.atMs, Apply, &event);
-      end = start + event.atMs;
-      if (event.kind == ScriptEvent::Down) down.insert(event.id);
-      if (event.kind == ScriptEvent::Up) down.erase(event.id);
-    }
-    tree.RunUntilMs(end + aTailMs);
+    touches.Play(aScript, aTailMs);
   }
 
   // The log as one text, a line per entry.
@@ -82,18 +67,5 @@ protected:
   }
 
   ViewTree tree;
-
-private:
-  static void Apply(void* aEvent) {
-    const ScriptEvent& event = *static_cast<const ScriptEvent*>(aEvent);
-    if (event.kind == ScriptEvent::Down)
-      sim::TouchDown(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Move)
-      sim::TouchMove(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Up)
-      sim::TouchUp(event.id);
-  }
-
-  std::vector<std::vector<ScriptEvent>> played;
-  std::set<int> down; // contacts the scripts left touching
+  TouchScript touches{tree};
 };
