@@ -56,6 +56,7 @@ XBool CoreKeyPressHandler_HandleEvent(CoreKeyPressHandler _this,
   return !_this->Continue;
 }
 
+// _GCInfo 16, 20, 44, 44, 44, 44: the list link and three slots
 const XDescriptor<_vmt_CoreKeyPressHandler> __vmt_CoreKeyPressHandler = {
     VqClassHead<_obj_CoreKeyPressHandler, _obj_XObject>(
         "Core::KeyPressHandler", &__vmt_XObject),

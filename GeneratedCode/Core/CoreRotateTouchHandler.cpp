@@ -110,6 +110,7 @@ XObject CoreRotateTouchHandler_HandleEvent(CoreRotateTouchHandler _this,
   return nullptr;
 }
 
+// _GCInfo 60, 60, 84, 84, 84, 84: three slots
 const XDescriptor<_vmt_CoreRotateTouchHandler> __vmt_CoreRotateTouchHandler = {
     VqClassHead<_obj_CoreRotateTouchHandler, _obj_CoreRectView>(
         "Core::RotateTouchHandler", &__vmt_CoreRectView),

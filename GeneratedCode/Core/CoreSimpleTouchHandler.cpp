@@ -167,6 +167,7 @@ void CoreSimpleTouchHandler_OnSetMaxStrikeCount(CoreSimpleTouchHandler _this,
   _this->MaxStrikeCount = value > 0 ? value : 1;
 }
 
+// _GCInfo 76, 76, 124, 124, 124, 124: the six slots
 const XDescriptor<_vmt_CoreSimpleTouchHandler> __vmt_CoreSimpleTouchHandler = {
     VqClassHead<_obj_CoreSimpleTouchHandler, _obj_CoreQuadView>(
         "Core::SimpleTouchHandler", &__vmt_CoreQuadView),

@@ -448,6 +448,7 @@ void CoreSlideTouchHandler_OnSetSnapNext(CoreSlideTouchHandler _this,
   _this->SnapNext = XPoint{value.X > 0 ? value.X : 0, value.Y > 0 ? value.Y : 0};
 }
 
+// _GCInfo 60, 64, 112, 112, 112, 112: the timer and six slots
 const XDescriptor<_vmt_CoreSlideTouchHandler> __vmt_CoreSlideTouchHandler = {
     VqClassHead<_obj_CoreSlideTouchHandler, _obj_CoreRectView>(
         "Core::SlideTouchHandler", &__vmt_CoreRectView),
