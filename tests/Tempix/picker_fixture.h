@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "CoreVerticalList.h"
 #include "ViewsText.h"
-#include "script.h"
+#include "touch_script.h"
 #include "view_tree_fixture.h"
 
 // The text view in the middle row of a column, or null.
@@ -72,38 +72,15 @@ protected:
   void SetUp() override { Counted() = {}; }
 
   // Plays aScript, its times counted from now, then runs on until aTailMs
-  // after its last line: long enough by default for a column to snap. A
-  // script may go on with contacts an earlier one left down.
+  // after its last line (long enough by default for a column to snap) and
+  // until the tree is settled.
   void Play(const std::string& aScript, uint64_t aTailMs = 1500) {
-    ParsedScript script =
-        ParseScript(aScript, "slide", {down.begin(), down.end()});
-    ASSERT_EQ(script.error, "");
-    played.push_back(std::move(script.events));
-    const uint64_t start = tree.NowMs();
-    uint64_t end = start;
-    for (ScriptEvent& event : played.back()) {
-      sim::At(start + event.atMs, Apply, &event);
-      end = start + event.atMs;
-      if (event.kind == ScriptEvent::Down) down.insert(event.id);
-      if (event.kind == ScriptEvent::Up) down.erase(event.id);
-    }
-    tree.RunUntilMs(end + aTailMs);
+    touches.Play(aScript, aTailMs);
     tree.Settle();
   }
 
-  static void Apply(void* aEvent) {
-    const ScriptEvent& event = *static_cast<const ScriptEvent*>(aEvent);
-    if (event.kind == ScriptEvent::Down)
-      sim::TouchDown(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Move)
-      sim::TouchMove(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Up)
-      sim::TouchUp(event.id);
-  }
-
   ViewTree tree;
-  std::vector<std::vector<ScriptEvent>> played;
-  std::set<int> down; // contacts the scripts left touching
+  TouchScript touches{tree, "slide"};
 };
 
 // A slow drag of contact aId by aDy pixels at aX, starting at aY and at
