@@ -78,7 +78,3 @@ void PickerLineInit(ViewsLine aLine, XPoint aPoint1, XPoint aPoint2) {
   CoreLineView__OnSetPoint2(aLine, aPoint2);
   ViewsLine__OnSetWidth(aLine, 3);
 }
-
-XBool PickerColumnSliding(CoreSlideTouchHandler aHandler) {
-  return aHandler->Sliding;
-}

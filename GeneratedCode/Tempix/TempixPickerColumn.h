@@ -39,8 +39,6 @@ void PickerColumnHighlight(CoreVerticalList aList, XColor aSelected,
 // A marker line of the middle row.
 void PickerLineInit(ViewsLine aLine, XPoint aPoint1, XPoint aPoint2);
 
-XBool PickerColumnSliding(CoreSlideTouchHandler aHandler);
-
 inline XInt32 PickerClamp(XInt32 aValue, XInt32 aMin, XInt32 aMax) {
   return aValue < aMin ? aMin : aValue > aMax ? aMax : aValue;
 }
