@@ -3,7 +3,9 @@
 // lit, and slides on the simulated panel that end in OnChange.
 #include "TempixDatePicker.h"
 
+#include "ResourcesFont.h"
 #include "TempixPickerColumn.h"
+#include "TempixRes.h"
 #include "picker_fixture.h"
 
 namespace {
@@ -107,6 +109,7 @@ TEST_F(DatePicker, ItemsAreTextsOfOneItemSizeWithTheFontOfTheClock) {
   EXPECT_EQ(year->Alignment, ViewsTextAlignmentAlignHorzCenter |
                                  ViewsTextAlignmentAlignVertCenter);
   EXPECT_EQ(year->ScrollOffset.Y, -3);
+  EXPECT_EQ(year->Font, VqLoadResourceOf(&TempixFontXXL, ResourcesFont));
   EXPECT_EQ(picker->ListMonth.ItemHeight, 50);
   EXPECT_EQ(picker->TouchHandlerMonth.SnapNext.Y, 50);
 }
