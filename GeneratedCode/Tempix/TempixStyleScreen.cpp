@@ -67,7 +67,8 @@ static void InitViews(TempixStyleScreen _this) {
   ViewsImage image = &_this->ImageDown;
   CoreRectView__OnSetBounds(image, {{0, 250}, {480, 272}});
   ViewsImage__OnSetBitmap(
-      image, VqLoadResourceOf(&ResourcesNavigationIconsMedium, ResourcesBitmap));
+      image,
+      VqLoadResourceOf(&ResourcesNavigationIconsMedium, ResourcesBitmap));
   ViewsImage__OnSetFrameNumber(image, 0);
 
   InitConfig(&_this->RadioButtonConfig);
@@ -131,9 +132,8 @@ void TempixStyleScreen_onDismiss(TempixStyleScreen _this, XObject) {
   if (!CoreGroup__IsDialog(_this, 0)) return;
   CoreGroup__SwitchToDialog(_this->Owner,
                             TempixNewScreen(__vmt_TempixClockScreen),
-                            EffectsSlideUpCentered(), nullptr, nullptr,
-                            nullptr, nullptr, nullptr, nullptr, XSlot{},
-                            XSlot{}, 0);
+                            EffectsSlideUpCentered(), nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, XSlot{}, XSlot{}, 0);
 }
 
 // The group's own procedures in every slot: the screen overrides none.

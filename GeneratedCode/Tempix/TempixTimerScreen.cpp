@@ -101,7 +101,8 @@ static void InitViews(TempixTimerScreen _this) {
   ViewsImage image = &_this->ImageLeft;
   CoreRectView__OnSetBounds(image, {{0, 0}, {20, 270}});
   ViewsImage__OnSetBitmap(
-      image, VqLoadResourceOf(&ResourcesNavigationIconsMedium, ResourcesBitmap));
+      image,
+      VqLoadResourceOf(&ResourcesNavigationIconsMedium, ResourcesBitmap));
   ViewsImage__OnSetFrameNumber(image, 3);
 
   CoreGroup__Add(_this, &_this->Dot1, 0);

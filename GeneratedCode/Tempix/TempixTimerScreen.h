@@ -53,8 +53,7 @@ void TempixTimerScreen_UpdateViewState(TempixTimerScreen _this, XSet aState);
 
 // Properties.
 XInt32 TempixTimerScreen_OnGetTimerCurrent(TempixTimerScreen _this);
-void TempixTimerScreen_OnSetTimerCurrent(TempixTimerScreen _this,
-                                         XInt32 value);
+void TempixTimerScreen_OnSetTimerCurrent(TempixTimerScreen _this, XInt32 value);
 XBool TempixTimerScreen_OnGetActive(TempixTimerScreen _this);
 void TempixTimerScreen_OnSetActive(TempixTimerScreen _this, XBool value);
 

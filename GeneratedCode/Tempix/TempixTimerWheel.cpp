@@ -56,10 +56,9 @@ void TempixTimerWheel__Init(TempixTimerWheel _this, XObject aLink,
   const XRect all = {{0, 0}, {200, 200}};
   CoreRectView__OnSetBounds(_this, all);
   GraphicsArcPath__OnSetEndAngle(&_this->WheelBackgroundPath, 360);
-  GraphicsArcPath__OnSetStyle(&_this->WheelBackgroundPath,
-                              GraphicsArcStyleArc);
+  GraphicsArcPath__OnSetStyle(&_this->WheelBackgroundPath, GraphicsArcStyleArc);
   GraphicsArcPath quarters[] = {&_this->WheelPath0, &_this->WheelPath1,
-                                 &_this->WheelPath2, &_this->WheelPath3};
+                                &_this->WheelPath2, &_this->WheelPath3};
   for (GraphicsArcPath quarter : quarters) {
     GraphicsArcPath__OnSetEndAngle(quarter, 90);
     GraphicsArcPath__OnSetStyle(quarter, GraphicsArcStyleArc);
@@ -67,7 +66,7 @@ void TempixTimerWheel__Init(TempixTimerWheel _this, XObject aLink,
   CoreRectView__OnSetBounds(&_this->WheelBackground, all);
   ViewsStrokePath__OnSetWidth(&_this->WheelBackground, 3);
   ViewsStrokePath rings[] = {&_this->Wheel0, &_this->Wheel1, &_this->Wheel2,
-                              &_this->Wheel3};
+                             &_this->Wheel3};
   for (ViewsStrokePath ring : rings)
     CoreRectView__OnSetBounds(ring, all);
   CoreRectView__OnSetBounds(&_this->Button, all);
@@ -187,8 +186,8 @@ void TempixTimerWheel_UpdateLayout(TempixTimerWheel _this, XPoint aSize) {
 
   CoreRectView__OnSetBounds(&_this->Button,
                             {{w / 5, h / 5}, {4 * w / 5, 4 * h / 5}});
-  CoreRectView__OnSetBounds(
-      &_this->TouchHandler, VqSetRectSize(_this->TouchHandler.Bounds, aSize));
+  CoreRectView__OnSetBounds(&_this->TouchHandler,
+                            VqSetRectSize(_this->TouchHandler.Bounds, aSize));
   VqPostSignal(Slot(_this, VqProc<TempixTimerWheel_updateButton>), _this);
 }
 
@@ -314,13 +313,11 @@ void TempixTimerWheel_OnSetMinValue(TempixTimerWheel _this, XInt32 value) {
   StoreAndInvalidate(_this, &_this->MinValue, value);
 }
 
-void TempixTimerWheel_OnSetCurrentValue(TempixTimerWheel _this,
-                                        XInt32 value) {
+void TempixTimerWheel_OnSetCurrentValue(TempixTimerWheel _this, XInt32 value) {
   StoreAndInvalidate(_this, &_this->CurrentValue, value);
 }
 
-void TempixTimerWheel_OnSetOutletFactor(TempixTimerWheel _this,
-                                        XInt32 value) {
+void TempixTimerWheel_OnSetOutletFactor(TempixTimerWheel _this, XInt32 value) {
   StoreAndInvalidate(_this, &_this->OutletFactor, value);
 }
 
@@ -421,15 +418,14 @@ void TempixTimerWheel_onReleaseTouch(TempixTimerWheel _this, XObject) {
     VqOnSetBool(_this->OutletActive, _this->Active);
 }
 
-constinit const XDescriptor<_vmt_TempixTimerWheel> __vmt_TempixTimerWheel =
-    [] {
-      auto vmt = VqDerivedDescriptor<_vmt_TempixTimerWheel>(
-          __vmt_CoreGroup,
-          VqClassHead<_obj_TempixTimerWheel, _obj_TemplatesRotaryKnob>(
-              "Tempix::TimerWheel", &__vmt_TemplatesRotaryKnob),
-          VqProc<TempixTimerWheel__Init>, VqProc<TempixTimerWheel__ReInit>,
-          VqProc<TempixTimerWheel__Done>);
-      vmt.UpdateLayout = VqProc<TempixTimerWheel_UpdateLayout>;
-      vmt.UpdateViewState = VqProc<TempixTimerWheel_UpdateViewState>;
-      return vmt;
-    }();
+constinit const XDescriptor<_vmt_TempixTimerWheel> __vmt_TempixTimerWheel = [] {
+  auto vmt = VqDerivedDescriptor<_vmt_TempixTimerWheel>(
+      __vmt_CoreGroup,
+      VqClassHead<_obj_TempixTimerWheel, _obj_TemplatesRotaryKnob>(
+          "Tempix::TimerWheel", &__vmt_TemplatesRotaryKnob),
+      VqProc<TempixTimerWheel__Init>, VqProc<TempixTimerWheel__ReInit>,
+      VqProc<TempixTimerWheel__Done>);
+  vmt.UpdateLayout = VqProc<TempixTimerWheel_UpdateLayout>;
+  vmt.UpdateViewState = VqProc<TempixTimerWheel_UpdateViewState>;
+  return vmt;
+}();

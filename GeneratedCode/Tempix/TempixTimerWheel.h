@@ -89,8 +89,7 @@ inline void TempixTimerWheel__OnSetOutletActive(TempixTimerWheel _this,
                                                 XRef value) {
   TempixTimerWheel_OnSetOutletActive(_this, value);
 }
-inline void TempixTimerWheel__OnSetActive(TempixTimerWheel _this,
-                                          XBool value) {
+inline void TempixTimerWheel__OnSetActive(TempixTimerWheel _this, XBool value) {
   TempixTimerWheel_OnSetActive(_this, value);
 }
 inline void TempixTimerWheel__OnSetMaxValue(TempixTimerWheel _this,

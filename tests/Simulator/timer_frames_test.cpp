@@ -66,10 +66,10 @@ TEST(ScreensFrames, EachMomentMatchesItsGoldenPicture) {
   EXPECT_EQ(run.console.find("scene"), std::string::npos) << run.console;
   ASSERT_EQ(run.shown.size(), size_t(ScreensSceneMoments));
   for (int i = 0; i < ScreensSceneMoments; i++)
-    EXPECT_TRUE(pngimage::MatchesGolden(
-        Picture(run.shown.at(ScreensSceneMomentMs[i])),
-        std::string(TEMPIX_GOLDEN_DIR) + "/" + ScreensSceneMomentNames[i] +
-            ".png"));
+    EXPECT_TRUE(
+        pngimage::MatchesGolden(Picture(run.shown.at(ScreensSceneMomentMs[i])),
+                                std::string(TEMPIX_GOLDEN_DIR) + "/" +
+                                    ScreensSceneMomentNames[i] + ".png"));
 }
 
 } // namespace

@@ -36,17 +36,18 @@ TEST(TimerScenario, TurnedToTwoAndAHalfMinutesItCountsDownOnceWithAPause) {
   script.Tap(2000, 450, 136);
   const int turned = script.Turn(4000, WheelX, WheelY, Ring, 90, 0);
   script.Screenshot(turned + 1000, "set");
-  script.Tap(6000, WheelX, WheelY); // play on the release, at 6.1 s
+  script.Tap(6000, WheelX, WheelY);  // play on the release, at 6.1 s
   script.Tap(36100, WheelX, WheelY); // pause at 36.2 s: 30.1 s counted
   script.Screenshot(40000, "paused_early");
   script.Screenshot(45000, "paused_late");
-  script.Tap(46100, WheelX, WheelY); // on at 46.2 s: 119.9 s to go
+  script.Tap(46100, WheelX, WheelY);       // on at 46.2 s: 119.9 s to go
   script.Screenshot(165600, "before_end"); // about half a second left
   script.Screenshot(167000, "ended");
   script.Screenshot(169000, "after_end");
   ASSERT_EQ(script.Run(170000, Time), 0);
 
-  EXPECT_TRUE(pngimage::MatchesGolden(script.Shot("set"), Golden("timer_turned")));
+  EXPECT_TRUE(
+      pngimage::MatchesGolden(script.Shot("set"), Golden("timer_turned")));
   EXPECT_TRUE(pngimage::ImagesEqual(Digits(script.Shot("paused_early")),
                                     Digits(script.Shot("paused_late"))))
       << "the digits went on during the pause";

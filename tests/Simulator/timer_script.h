@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -29,8 +29,8 @@ public:
   int Turn(int aMs, int aX, int aY, int aRadius, int aFrom, int aTo) {
     Line(aMs) << "down 0 " << Around(aX, aY, aRadius, aFrom) << "\n";
     for (int angle = aFrom; angle != aTo;) {
-      angle += aTo > angle ? std::min(10, aTo - angle)
-                           : -std::min(10, angle - aTo);
+      angle +=
+          aTo > angle ? std::min(10, aTo - angle) : -std::min(10, angle - aTo);
       aMs += 20;
       Line(aMs) << "move 0 " << Around(aX, aY, aRadius, angle) << "\n";
     }
@@ -94,7 +94,6 @@ inline pngimage::Image Crop(const pngimage::Image& aImage, int aX1, int aY1,
   part.Height = aY2 - aY1;
   part.Channels = aImage.Channels;
   for (int y = aY1; y < aY2; y++)
-    part.Data.insert(part.Data.end(), aImage.At(aX1, y),
-                     aImage.At(aX2, y));
+    part.Data.insert(part.Data.end(), aImage.At(aX1, y), aImage.At(aX2, y));
   return part;
 }

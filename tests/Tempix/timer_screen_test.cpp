@@ -111,10 +111,8 @@ TEST_F(TimerScreen, EachStateHasItsColour) {
     XColor color;
   };
   const Case cases[] = {
-      {"idle", 0, 0, Bright},
-      {"set", 15000, 0, Faint},
-      {"running", 15000, 1, Bright},
-      {"paused", 14000, 0, Faint},
+      {"idle", 0, 0, Bright},        {"set", 15000, 0, Faint},
+      {"running", 15000, 1, Bright}, {"paused", 14000, 0, Faint},
       {"finished", 0, 1, Bright},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,8 @@
 #include "script.h"
 #include "sim_soc.h"
 #include "view_tree_fixture.h"
-#include "vqrect.h"
 #include "vqgfxpath.h"
+#include "vqrect.h"
 
 static bool operator==(XColor a, XColor b) {
   return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue &&
@@ -99,8 +99,8 @@ protected:
   // A finger at aFrom degrees (pressed there unless it is still down),
   // moved in steps of aStep degrees or less through each angle of aTurns
   // in turn, and lifted unless aLift is false.
-  std::string Turn(int aFrom, const std::vector<int>& aTurns,
-                   bool aLift = true, int aStep = 10) {
+  std::string Turn(int aFrom, const std::vector<int>& aTurns, bool aLift = true,
+                   int aStep = 10) {
     std::ostringstream text;
     int ms = 0;
     if (!down.count(0)) text << "0.000 down 0 " << At(aFrom) << "\n";
@@ -305,6 +305,14 @@ TEST_F(TimerWheel, APressOnTheButtonStartsOnlyWithATimeSet) {
 
 TEST_F(TimerWheel, EachLookHasItsColours) {
   const XColor white = {255, 255, 255, 255};
+  const XColor hidden = {255, 255, 255, 0};
+  const XColor grey = {204, 204, 204, 204};
+  const XColor greyHidden = {204, 204, 204, 0};
+  const XColor dim = {255, 255, 255, 204};
+  const XColor faint = {255, 255, 255, 187};
+  const XColor glimpse = {255, 255, 255, 51};
+  const XSet selected = CoreViewStateSelected;
+  const XSet enabled = CoreViewStateEnabled;
   struct Case {
     const char* name;
     XInt32 value;
@@ -313,13 +321,11 @@ TEST_F(TimerWheel, EachLookHasItsColours) {
     XColor ring, button;
   };
   const Case cases[] = {
-      {"nothing to start", 0, 0, 0, 0, white, {255, 255, 255, 0}},
+      {"nothing to start", 0, 0, 0, 0, white, hidden},
       {"ready", 150, 0, 0, 0, white, white},
-      {"running", 150, 1, 0, 0, white, {255, 255, 255, 51}},
-      {"selected", 150, 1, CoreViewStateSelected, 0, {255, 255, 255, 204},
-       {255, 255, 255, 187}},
-      {"disabled", 150, 1, CoreViewStateSelected, CoreViewStateEnabled,
-       {204, 204, 204, 204}, {204, 204, 204, 0}},
+      {"running", 150, 1, 0, 0, white, glimpse},
+      {"selected", 150, 1, selected, 0, dim, faint},
+      {"disabled", 150, 1, selected, enabled, grey, greyHidden},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -338,13 +344,11 @@ TEST_F(TimerWheel, EachLookHasItsColours) {
   // Turned, the button disappears; disabled, the ring is grey.
   tree.Change([&] {
     TempixTimerWheel__OnSetActive(wheel, 0);
-    CoreView__ChangeViewState(wheel, CoreViewStateEnabled,
-                              CoreViewStateSelected);
+    CoreView__ChangeViewState(wheel, enabled, selected);
   });
   Play("0.000 down 0 " + At(90) + "\n", 100);
   EXPECT_TRUE(wheel->rotating);
-  EXPECT_EQ(ViewsStrokePath__OnGetColor(&wheel->Button),
-            (XColor{255, 255, 255, 0}));
+  EXPECT_EQ(ViewsStrokePath__OnGetColor(&wheel->Button), hidden);
   EXPECT_EQ(ViewsStrokePath__OnGetColor(&wheel->Wheel0), white);
   Play("0.000 up 0\n");
   EXPECT_FALSE(wheel->rotating);

@@ -40,8 +40,7 @@ static void UseStyle(XUInt32 aMs) {
   TempixStyleScreen style = VqCastObjectTo(shown, TempixStyleScreen);
   if (aMs == 6000 && clock) TempixClockScreen_onShowStyle(clock, nullptr);
   if (!style) return;
-  if (aMs == 7100)
-    TempixDeviceClass__OnSetCurrentBackground(TempixDevice(), 2);
+  if (aMs == 7100) TempixDeviceClass__OnSetCurrentBackground(TempixDevice(), 2);
   if (aMs == 7600) TempixStyleScreen_onDismiss(style, nullptr);
 }
 

@@ -11,13 +11,13 @@
 constexpr XUInt32 ScreensSceneMomentMs[] = {1200, 2000, 3000, 4000, 4200,
                                             6100, 7000, 7500, 7700};
 constexpr const char* ScreensSceneMomentNames[] = {
-    "timer_slide_in", "timer_at_rest",  "timer_set",
+    "timer_slide_in", "timer_at_rest",   "timer_set",
     "timer_running",  "timer_slide_out", "style_slide_in",
-    "style_at_rest",  "style_blue",     "style_slide_out"};
+    "style_at_rest",  "style_blue",      "style_slide_out"};
 constexpr int ScreensSceneMoments =
-    sizeof ScreensSceneMomentMs / sizeof *ScreensSceneMomentMs;
-static_assert(sizeof ScreensSceneMomentNames / sizeof *ScreensSceneMomentNames ==
-              ScreensSceneMoments);
+    sizeof ScreensSceneMomentMs / sizeof(XUInt32);
+static_assert(sizeof ScreensSceneMomentNames ==
+              ScreensSceneMoments * sizeof(const char*));
 
 // The clock scene's BeforePass hook: what a finger would do on the panel
 // before the pass at aMs. The background is the device's initial one.
