@@ -10,6 +10,8 @@
 #include "sim_soc.h"
 #include "view_tree_fixture.h"
 #include "vqrect.h"
+#include "vqref.h"
+#include "vqslot.h"
 
 namespace {
 
@@ -65,6 +67,28 @@ TEST_F(StyleScreen, APressChoosesThatBackgroundAndDeselectsTheOthers) {
     EXPECT_EQ(device->CurrentBackground, choice);
     EXPECT_EQ(Selected(), expected[choice]);
   }
+}
+
+int Notices = 0;
+void CountNotice(XObject, XObject) {
+  Notices++;
+}
+
+// Only a real change of the device's background is announced.
+TEST_F(StyleScreen, PressingTheSelectedButtonChangesNothing) {
+  const XRef background = VqNewRef(
+      device,
+      reinterpret_cast<XRefProc>(TempixDeviceClass_OnGetCurrentBackground),
+      reinterpret_cast<XRefProc>(TempixDeviceClass_OnSetCurrentBackground));
+  const XSlot count = VqNewSlot(screen, CountNotice);
+  VqAttachRefObserver(count, background, 0);
+  Notices = 0;
+  Tap(Centres[1]);
+  EXPECT_EQ(Notices, 0);
+  EXPECT_EQ(Selected(), (std::vector<bool>{false, true, false}));
+  Tap(Centres[2]);
+  EXPECT_EQ(Notices, 1);
+  VqDetachRefObserver(count, background, 0);
 }
 
 TEST_F(StyleScreen, TheButtonsFollowAChangeMadeElsewhere) {
