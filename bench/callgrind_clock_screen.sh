@@ -60,15 +60,17 @@ per_call() {
   echo $(((total - model) / $(calls "$1")))
 }
 
+# Two waves of at most eleven runs, so that the machine's memory holds them.
 parts="0 1 2 3 4 5 6 7"
+run frame1 "BM_ClockFrameCounted/accelerator:1/iterations:[0-9]*" CountedClockFrame &
+run frame0 "BM_ClockFrameCounted/accelerator:0/iterations:[0-9]*" CountedClockFrame &
+run second "BM_ClockSecondCounted/iterations:[0-9]*" CountedClockSecond &
 for a in 1 0; do
-  run "frame$a" "BM_ClockFrameCounted/accelerator:$a/iterations:[0-9]*" CountedClockFrame &
   for p in $parts; do
     run "part$p-$a" "BM_ClockPartCounted/part:$p/accelerator:$a/iterations:[0-9]*" CountedClockPart &
   done
+  wait
 done
-run second "BM_ClockSecondCounted/iterations:[0-9]*" CountedClockSecond &
-wait
 
 echo "Clock screen, one full-screen redraw with six digits half way through a morph:"
 printf '  %-28s %14s %14s\n' "" "accelerator on" "accelerator off"
