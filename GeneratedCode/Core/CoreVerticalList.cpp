@@ -124,37 +124,64 @@ static CoreView TakeView(CoreVerticalList _this) {
 }
 
 static void Release(CoreVerticalList _this, CoreView aView) {
-  aView->next = nullptr;
-  aView->prev = nullptr;
-  aView->Owner = nullptr;
   aView->layoutContext = nullptr;
   if (_this->itemsPoolSize < CoreVerticalListPoolSize)
     _this->itemsPool[_this->itemsPoolSize++] = aView;
 }
 
-CoreView CoreVerticalList_releaseHeadItem(CoreVerticalList _this) {
-  CoreView view = _this->first;
+// One end of the group's view list: the end itself, the other end, and a
+// view's links away from and toward the rest of the list.
+struct End {
+  CoreView _obj_CoreGroup::*outer;
+  CoreView _obj_CoreGroup::*opposite;
+  CoreView _obj_CoreView::*outward;
+  CoreView _obj_CoreView::*inward;
+};
+
+static constexpr End Head = {&_obj_CoreGroup::first, &_obj_CoreGroup::last,
+                             &_obj_CoreView::prev, &_obj_CoreView::next};
+static constexpr End Tail = {&_obj_CoreGroup::last, &_obj_CoreGroup::first,
+                             &_obj_CoreView::next, &_obj_CoreView::prev};
+
+// The views are linked directly: none of the group's bookkeeping of Add.
+static void LinkAt(CoreVerticalList _this, End aEnd, CoreView aView) {
+  CoreView end = _this->*aEnd.outer;
+  aView->*aEnd.inward = end;
+  aView->*aEnd.outward = nullptr;
+  if (end)
+    end->*aEnd.outward = aView;
+  else
+    _this->*aEnd.opposite = aView;
+  _this->*aEnd.outer = aView;
+  aView->Owner = _this;
+}
+
+static CoreView UnlinkAt(CoreVerticalList _this, End aEnd) {
+  CoreView view = _this->*aEnd.outer;
   if (!view) return nullptr;
   if (_this->Focus == view) CoreGroup__OnSetFocus(_this, nullptr);
-  _this->first = view->next;
-  if (_this->first)
-    _this->first->prev = nullptr;
+  CoreView rest = view->*aEnd.inward;
+  _this->*aEnd.outer = rest;
+  if (rest)
+    rest->*aEnd.outward = nullptr;
   else
-    _this->last = nullptr;
+    _this->*aEnd.opposite = nullptr;
+  view->*aEnd.inward = nullptr;
+  view->Owner = nullptr;
+  return view;
+}
+
+CoreView CoreVerticalList_releaseHeadItem(CoreVerticalList _this) {
+  CoreView view = UnlinkAt(_this, Head);
+  if (!view) return nullptr;
   _this->validHead++;
   Release(_this, view);
   return view;
 }
 
 CoreView CoreVerticalList_releaseTailItem(CoreVerticalList _this) {
-  CoreView view = _this->last;
+  CoreView view = UnlinkAt(_this, Tail);
   if (!view) return nullptr;
-  if (_this->Focus == view) CoreGroup__OnSetFocus(_this, nullptr);
-  _this->last = view->prev;
-  if (_this->last)
-    _this->last->next = nullptr;
-  else
-    _this->first = nullptr;
   _this->validTail--;
   Release(_this, view);
   return view;
@@ -165,38 +192,21 @@ static void ReleaseAll(CoreVerticalList _this) {
   }
 }
 
-void CoreVerticalList_confirmHeadItem(CoreVerticalList _this) {
+// A view for window number aNumber, loaded before it is linked.
+static void Confirm(CoreVerticalList _this, End aEnd, XInt32 aNumber) {
   CoreView view = TakeView(_this);
-  XInt32 number = _this->validHead - 1;
-  XInt32 item = ItemOf(_this, number);
+  XInt32 item = ItemOf(_this, aNumber);
   Load(_this, view, item);
-  view->next = _this->first;
-  view->prev = nullptr;
-  if (_this->first)
-    _this->first->prev = view;
-  else
-    _this->last = view;
-  _this->first = view;
-  view->Owner = _this;
-  _this->validHead = number;
+  LinkAt(_this, aEnd, view);
   if (item == _this->SelectedItem) CoreGroup__OnSetFocus(_this, view);
 }
 
+void CoreVerticalList_confirmHeadItem(CoreVerticalList _this) {
+  Confirm(_this, Head, --_this->validHead);
+}
+
 void CoreVerticalList_confirmTailItem(CoreVerticalList _this) {
-  CoreView view = TakeView(_this);
-  XInt32 number = _this->validTail + 1;
-  XInt32 item = ItemOf(_this, number);
-  Load(_this, view, item);
-  view->prev = _this->last;
-  view->next = nullptr;
-  if (_this->last)
-    _this->last->next = view;
-  else
-    _this->first = view;
-  _this->last = view;
-  view->Owner = _this;
-  _this->validTail = number;
-  if (item == _this->SelectedItem) CoreGroup__OnSetFocus(_this, view);
+  Confirm(_this, Tail, ++_this->validTail);
 }
 
 // ---------------------------------------------------------------------------
@@ -501,24 +511,12 @@ XObject CoreVerticalList_DispatchEvent(CoreVerticalList _this,
     CoreView view =
         static_cast<CoreView>(VqNewObjectIndirect(_this->ItemClass, 0));
     CoreView__OnSetLayout(view, ItemLayout);
-    view->prev = _this->last;
-    if (_this->last)
-      _this->last->next = view;
-    else
-      _this->first = view;
-    _this->last = view;
-    view->Owner = _this;
+    LinkAt(_this, Tail, view);
     Load(_this, view, selected);
     CoreGroup group = VqCastObjectTo(view, CoreGroup);
     XObject result = group ? CoreGroup__DispatchEvent(group, aEvent)
                            : CoreView__HandleEvent(view, aEvent);
-    _this->last = view->prev;
-    if (_this->last)
-      _this->last->next = nullptr;
-    else
-      _this->first = nullptr;
-    view->prev = nullptr;
-    view->Owner = nullptr;
+    UnlinkAt(_this, Tail);
     if (result) return result;
   }
   return CoreGroup_DispatchEvent(_this, aEvent);

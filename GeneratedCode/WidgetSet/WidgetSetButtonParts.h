@@ -188,6 +188,53 @@ void WidgetSetReleaseKey(Button _this) {
       _this, XInt32(_this->KeyHandler.Time - _this->onPressKeyTime));
 }
 
+// The embedded timer and handlers live and die with the button.
+template <typename Button>
+void WidgetSetEmbedParts(Button _this) {
+  CoreTimer__Init(&_this->FlashTimer, _this, 0);
+  CoreKeyPressHandler__Init(&_this->KeyHandler, _this, 0);
+  CoreSimpleTouchHandler__Init(&_this->TouchHandler, _this, 0);
+}
+
+template <typename Button>
+void WidgetSetReInitParts(Button _this) {
+  CoreTimer__ReInit(&_this->FlashTimer);
+  CoreKeyPressHandler__ReInit(&_this->KeyHandler);
+  CoreSimpleTouchHandler__ReInit(&_this->TouchHandler);
+}
+
+template <typename Button>
+void WidgetSetDoneParts(Button _this) {
+  CoreTimer__Done(&_this->FlashTimer);
+  CoreKeyPressHandler__Done(&_this->KeyHandler);
+  CoreSimpleTouchHandler__Done(&_this->TouchHandler);
+}
+
+// The button observes its configuration, and only that one.
+template <typename Button, typename Config, void (*Changed)(Button, XObject)>
+void WidgetSetAttachAppearance(Button _this, Config aValue) {
+  if (_this->Appearance == aValue) return;
+  XSlot changed = VqNewSlot(_this, VqProc<Changed>);
+  if (_this->Appearance) VqDetachObjObserver(changed, _this->Appearance, 0);
+  _this->Appearance = aValue;
+  if (aValue) VqAttachObjObserver(changed, aValue, 0);
+  VqPostSignal(changed, _this);
+}
+
+template <typename Button>
+void WidgetSetChangeIcon(Button _this, ResourcesBitmap aValue) {
+  if (_this->Icon == aValue) return;
+  _this->Icon = aValue;
+  CoreGroup_InvalidateViewState(_this);
+}
+
+// The finger came in or went out: the look may change.
+template <typename Button>
+void WidgetSetCrossed(Button _this, XSlot aSlot) {
+  CoreGroup_InvalidateViewState(_this);
+  WidgetSetPost(aSlot, _this);
+}
+
 // Embeds the timer and both handlers and wires them to the button's slots.
 template <typename Button, void (*OnFlash)(Button, XObject),
           void (*OnPressKey)(Button, XObject),

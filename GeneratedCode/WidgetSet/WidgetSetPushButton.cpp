@@ -14,9 +14,7 @@ void WidgetSetPushButton__Init(WidgetSetPushButton _this, XObject aLink,
                                XHandle aArg) {
   CoreGroup__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_WidgetSetPushButton;
-  CoreTimer__Init(&_this->FlashTimer, _this, 0);
-  CoreKeyPressHandler__Init(&_this->KeyHandler, _this, 0);
-  CoreSimpleTouchHandler__Init(&_this->TouchHandler, _this, 0);
+  WidgetSetEmbedParts(_this);
   _this->VMT = &__vmt_WidgetSetPushButton;
 
   CoreRectView__OnSetBounds(_this, XRect{{0, 0}, {150, 50}});
@@ -34,16 +32,12 @@ void WidgetSetPushButton__Init(WidgetSetPushButton _this, XObject aLink,
 
 void WidgetSetPushButton__ReInit(WidgetSetPushButton _this) {
   CoreGroup__ReInit(_this);
-  CoreTimer__ReInit(&_this->FlashTimer);
-  CoreKeyPressHandler__ReInit(&_this->KeyHandler);
-  CoreSimpleTouchHandler__ReInit(&_this->TouchHandler);
+  WidgetSetReInitParts(_this);
 }
 
 void WidgetSetPushButton__Done(WidgetSetPushButton _this) {
   _this->VMT = &__vmt_CoreGroup;
-  CoreTimer__Done(&_this->FlashTimer);
-  CoreKeyPressHandler__Done(&_this->KeyHandler);
-  CoreSimpleTouchHandler__Done(&_this->TouchHandler);
+  WidgetSetDoneParts(_this);
   CoreGroup__Done(_this);
 }
 
@@ -125,23 +119,13 @@ void WidgetSetPushButton_OnSetLabel(WidgetSetPushButton _this, XString value) {
 
 void WidgetSetPushButton_OnSetIcon(WidgetSetPushButton _this,
                                    ResourcesBitmap value) {
-  if (_this->Icon == value) return;
-  _this->Icon = value;
-  CoreGroup_InvalidateViewState(_this);
-}
-
-static XSlot ConfigChanged(WidgetSetPushButton _this) {
-  return VqNewSlot(_this, VqProc<WidgetSetPushButton_onConfigChanged>);
+  WidgetSetChangeIcon(_this, value);
 }
 
 void WidgetSetPushButton_OnSetAppearance(WidgetSetPushButton _this,
                                          WidgetSetPushButtonConfig value) {
-  if (_this->Appearance == value) return;
-  if (_this->Appearance)
-    VqDetachObjObserver(ConfigChanged(_this), _this->Appearance, 0);
-  _this->Appearance = value;
-  if (value) VqAttachObjObserver(ConfigChanged(_this), value, 0);
-  VqPostSignal(ConfigChanged(_this), _this);
+  WidgetSetAttachAppearance<WidgetSetPushButton, WidgetSetPushButtonConfig,
+                            WidgetSetPushButton_onConfigChanged>(_this, value);
 }
 
 // ---------------------------------------------------------------------------
@@ -173,13 +157,11 @@ void WidgetSetPushButton_onReleaseTouch(WidgetSetPushButton _this, XObject) {
 }
 
 void WidgetSetPushButton_onEnterTouch(WidgetSetPushButton _this, XObject) {
-  CoreGroup_InvalidateViewState(_this);
-  WidgetSetPost(_this->OnEnter, _this);
+  WidgetSetCrossed(_this, _this->OnEnter);
 }
 
 void WidgetSetPushButton_onLeaveTouch(WidgetSetPushButton _this, XObject) {
-  CoreGroup_InvalidateViewState(_this);
-  WidgetSetPost(_this->OnLeave, _this);
+  WidgetSetCrossed(_this, _this->OnLeave);
 }
 
 constinit const XDescriptor<_vmt_WidgetSetPushButton>

@@ -22,9 +22,7 @@ void WidgetSetRadioButton__Init(WidgetSetRadioButton _this, XObject aLink,
                                 XHandle aArg) {
   CoreGroup__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_WidgetSetRadioButton;
-  CoreTimer__Init(&_this->FlashTimer, _this, 0);
-  CoreKeyPressHandler__Init(&_this->KeyHandler, _this, 0);
-  CoreSimpleTouchHandler__Init(&_this->TouchHandler, _this, 0);
+  WidgetSetEmbedParts(_this);
   _this->VMT = &__vmt_WidgetSetRadioButton;
 
   CoreRectView__OnSetBounds(_this, XRect{{0, 0}, {150, 50}});
@@ -46,16 +44,12 @@ void WidgetSetRadioButton__Init(WidgetSetRadioButton _this, XObject aLink,
 
 void WidgetSetRadioButton__ReInit(WidgetSetRadioButton _this) {
   CoreGroup__ReInit(_this);
-  CoreTimer__ReInit(&_this->FlashTimer);
-  CoreKeyPressHandler__ReInit(&_this->KeyHandler);
-  CoreSimpleTouchHandler__ReInit(&_this->TouchHandler);
+  WidgetSetReInitParts(_this);
 }
 
 void WidgetSetRadioButton__Done(WidgetSetRadioButton _this) {
   _this->VMT = &__vmt_CoreGroup;
-  CoreTimer__Done(&_this->FlashTimer);
-  CoreKeyPressHandler__Done(&_this->KeyHandler);
-  CoreSimpleTouchHandler__Done(&_this->TouchHandler);
+  WidgetSetDoneParts(_this);
   CoreGroup__Done(_this);
 }
 
@@ -170,29 +164,19 @@ void WidgetSetRadioButton_UpdateViewState(WidgetSetRadioButton _this,
 // ---------------------------------------------------------------------------
 // Properties
 
-static XSlot ConfigChanged(WidgetSetRadioButton _this) {
-  return VqNewSlot(_this, VqProc<WidgetSetRadioButton_onConfigChanged>);
-}
-
 static XSlot OutletChanged(WidgetSetRadioButton _this) {
   return VqNewSlot(_this, VqProc<WidgetSetRadioButton_onOutlet>);
 }
 
 void WidgetSetRadioButton_OnSetAppearance(WidgetSetRadioButton _this,
                                           WidgetSetRadioButtonConfig value) {
-  if (_this->Appearance == value) return;
-  if (_this->Appearance)
-    VqDetachObjObserver(ConfigChanged(_this), _this->Appearance, 0);
-  _this->Appearance = value;
-  if (value) VqAttachObjObserver(ConfigChanged(_this), value, 0);
-  VqPostSignal(ConfigChanged(_this), _this);
+  WidgetSetAttachAppearance<WidgetSetRadioButton, WidgetSetRadioButtonConfig,
+                            WidgetSetRadioButton_onConfigChanged>(_this, value);
 }
 
 void WidgetSetRadioButton_OnSetIcon(WidgetSetRadioButton _this,
                                     ResourcesBitmap value) {
-  if (_this->Icon == value) return;
-  _this->Icon = value;
-  CoreGroup_InvalidateViewState(_this);
+  WidgetSetChangeIcon(_this, value);
 }
 
 void WidgetSetRadioButton_OnSetLabelOn(WidgetSetRadioButton _this,
@@ -281,13 +265,11 @@ void WidgetSetRadioButton_onReleaseTouch(WidgetSetRadioButton _this, XObject) {
 }
 
 void WidgetSetRadioButton_onEnterTouch(WidgetSetRadioButton _this, XObject) {
-  CoreGroup_InvalidateViewState(_this);
-  WidgetSetPost(_this->OnEnter, _this);
+  WidgetSetCrossed(_this, _this->OnEnter);
 }
 
 void WidgetSetRadioButton_onLeaveTouch(WidgetSetRadioButton _this, XObject) {
-  CoreGroup_InvalidateViewState(_this);
-  WidgetSetPost(_this->OnLeave, _this);
+  WidgetSetCrossed(_this, _this->OnLeave);
 }
 
 constinit const XDescriptor<_vmt_WidgetSetRadioButton>
