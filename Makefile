@@ -92,6 +92,8 @@ bench-mps2: build-mps2
 	@cmake --build build/mps2 --target run_mps2_update_bench
 	@cmake --build build/mps2 --target run_mps2_loops_bench
 	@cmake --build build/mps2 --target run_mps2_clock_minute_bench
+	@cmake/build-tree.sh sim tempix_bench
+	@bench/budget_report.sh build/mps2 build/sim
 
 # The tests rewrite their golden files; the ones whose bytes changed are
 # listed for review.
