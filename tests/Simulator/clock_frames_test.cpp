@@ -5,62 +5,25 @@
 // image must write the same ones.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include "clock_scene.h"
-#include "png_image.h"
-#include "sim_soc.h"
+#include "scene_run.h"
 
 namespace {
 
-constexpr uint32_t LeapDayNoon = 1709209496; // 2024-02-29 12:24:56
 const char* const BackgroundNames[] = {"dark", "orange", "blue"};
 
-typedef std::vector<uint16_t> Panel;
+XInt32 Background;
 
-struct ClockRun {
-  int result = -1;
-  std::string console;
-  std::map<uint32_t, Panel> shown; // by the moment, in ms
-};
-
-ClockRun* Running;
-XInt32 RunningBackground;
-
-void Collect(char aChar, void* aContext) {
-  *static_cast<std::string*>(aContext) += aChar;
+int ClockScene() {
+  return RunClockScene(Background, ClockSceneMomentMs, ClockSceneMoments,
+                       {nullptr, KeepSceneFrame, nullptr});
 }
 
-void Shown(XInt32, XUInt32 aMs, void*) {
-  Panel panel(sim::LcdWidth * sim::LcdHeight);
-  sim::LcdFrame(panel.data());
-  Running->shown[aMs] = panel;
-}
-
-int RunScene() {
-  return RunClockScene(RunningBackground, ClockSceneMomentMs, ClockSceneMoments,
-                       {nullptr, Shown, nullptr});
-}
-
-ClockRun RunClock(XInt32 aBackground) {
-  ClockRun run;
-  Running = &run;
-  RunningBackground = aBackground;
-  sim::Config config;
-  config.rtcSeconds = LeapDayNoon;
-  config.console = Collect;
-  config.consoleContext = &run.console;
-  sim::PowerUp(config);
-  run.result = sim::Run(RunScene);
-  Running = nullptr;
-  return run;
-}
-
-pngimage::Image Picture(const Panel& aPanel) {
-  return pngimage::FromPixels(aPanel.data(), 2 * sim::LcdWidth, sim::LcdWidth,
-                              sim::LcdHeight, pngimage::PixelFormat::RGB565);
+SceneRun RunClock(XInt32 aBackground) {
+  Background = aBackground;
+  return RunSceneOnSim(ClockScene);
 }
 
 std::string Golden(XInt32 aBackground, uint32_t aMs) {
@@ -71,19 +34,19 @@ std::string Golden(XInt32 aBackground, uint32_t aMs) {
 class ClockFrames : public testing::TestWithParam<XInt32> {};
 
 TEST_P(ClockFrames, EachMomentMatchesItsGoldenPicture) {
-  const ClockRun run = RunClock(GetParam());
+  const SceneRun run = RunClock(GetParam());
   ASSERT_EQ(run.result, 1) << run.console;
   for (const char* report : {"clock scene", "ERROR"})
     EXPECT_EQ(run.console.find(report), std::string::npos) << run.console;
   ASSERT_EQ(run.shown.size(), size_t(ClockSceneMoments));
   for (uint32_t ms : ClockSceneMomentMs)
-    EXPECT_TRUE(pngimage::MatchesGolden(Picture(run.shown.at(ms)),
+    EXPECT_TRUE(pngimage::MatchesGolden(ScenePicture(run.shown.at(ms)),
                                         Golden(GetParam(), ms)));
 }
 
 // On its way, then morphing, then at rest: three different pictures.
 TEST_P(ClockFrames, TheMomentsDiffer) {
-  const ClockRun run = RunClock(GetParam());
+  const SceneRun run = RunClock(GetParam());
   ASSERT_EQ(run.shown.size(), size_t(ClockSceneMoments));
   EXPECT_NE(run.shown.at(1000), run.shown.at(2600));
   EXPECT_NE(run.shown.at(2600), run.shown.at(4000));
