@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "ApplicationApplication.h"
 #include "CoreDialogContext.h"
 #include "TempixClockScreen.h"
-#include "script.h"
-#include "sim_soc.h"
+#include "touch_script.h"
 #include "view_tree_fixture.h"
 #include "vq_bsp_clock.h"
 
@@ -46,16 +44,7 @@ protected:
 
   // Plays aScript from now and runs the loop until aTailMs after its end.
   void Play(const std::string& aScript, uint64_t aTailMs = 20) {
-    ParsedScript script = ParseScript(aScript, "app", {});
-    ASSERT_EQ(script.error, "");
-    played.push_back(std::move(script.events));
-    const uint64_t start = tree.NowMs();
-    uint64_t end = start;
-    for (ScriptEvent& event : played.back()) {
-      sim::At(start + event.atMs, Apply, &event);
-      end = start + event.atMs;
-    }
-    tree.RunUntilMs(end + aTailMs);
+    touches.Play(aScript, aTailMs);
   }
 
   // A tap: down and up again 50 ms later.
@@ -65,16 +54,6 @@ protected:
          aTailMs);
   }
 
-  static void Apply(void* aEvent) {
-    const ScriptEvent& event = *static_cast<const ScriptEvent*>(aEvent);
-    if (event.kind == ScriptEvent::Down)
-      sim::TouchDown(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Move)
-      sim::TouchMove(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Up)
-      sim::TouchUp(event.id);
-  }
-
   ViewTree tree{VqApplicationClass};
-  std::vector<std::vector<ScriptEvent>> played;
+  TouchScript touches{tree, "app"};
 };
