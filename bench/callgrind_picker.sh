@@ -46,4 +46,5 @@ echo "flung picker column: $(((total - model) / frames)) instructions per frame"
 echo "  $(counter item_views 1 %d) item views in all," \
   "$(counter loads_per_frame 1 %.2f) items loaded per frame," \
   "$(counter allocations_per_frame 1 %.1f) heap allocations per frame" \
-  "($(counter allocations_per_frame 2 %.1f) with the column standing still)"
+  "($(counter allocations_per_frame_without_loads 1 %.1f) in frames that load" \
+  "nothing, $(counter allocations_per_frame 2 %.1f) with the column standing still)"

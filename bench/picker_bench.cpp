@@ -4,11 +4,12 @@
 // its views, the redraw). CountedPickerFrame is what
 // bench/callgrind_picker.sh counts instructions in. The column reuses its
 // item views: the counters give how many it ever had, the items it loads
-// per frame as they come into view, and the heap's allocations per frame,
-// beside those of the same redraw with the column standing still (the main
-// loop's canvas). What scrolling adds are a loaded item's number string and
-// text layout, and the signal records of the list's deferred update and of
-// its OnUpdate, the text's reparse and the like.
+// per frame as they come into view, and the heap's allocations per frame:
+// in all, in the frames that load no item, and for the same redraw with
+// the column standing still (the main loop's canvas). Moving adds the
+// records of the signals it posts (the list's deferred update, its
+// OnUpdate); a loaded item adds its number string, its text's layout and
+// the signals of that.
 #include <benchmark/benchmark.h>
 
 #include <set>
@@ -79,8 +80,8 @@ void BM_PickerFlingFrame(benchmark::State& aState) {
   picker->ListMinute.OnLoadItem = VqNewSlot(picker, CountedLoad);
   Loads = 0;
   std::set<CoreView> views;
-  XUInt32 allocations = 0;
-  int flings = 0;
+  XUInt32 allocations = 0, allocationsWithoutLoads = 0;
+  int flings = 0, framesWithoutLoads = 0;
   for (auto _ : aState) {
     if (!handler->Sliding) {
       aState.PauseTiming();
@@ -89,13 +90,21 @@ void BM_PickerFlingFrame(benchmark::State& aState) {
       aState.ResumeTiming();
     }
     const XUInt32 before = HeapAllocations();
+    const int loadsBefore = Loads;
     CountedPickerFrame(tree);
     allocations += HeapAllocations() - before;
+    if (Loads == loadsBefore) {
+      framesWithoutLoads++;
+      allocationsWithoutLoads += HeapAllocations() - before;
+    }
     for (CoreView view = picker->ListMinute.first; view; view = view->next)
       views.insert(view);
   }
   aState.counters["allocations_per_frame"] = benchmark::Counter(
       allocations, benchmark::Counter::kAvgIterations);
+  aState.counters["allocations_per_frame_without_loads"] =
+      framesWithoutLoads ? double(allocationsWithoutLoads) / framesWithoutLoads
+                         : 0;
   aState.counters["loads_per_frame"] =
       benchmark::Counter(Loads, benchmark::Counter::kAvgIterations);
   aState.counters["item_views"] = double(views.size());
