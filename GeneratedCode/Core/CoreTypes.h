@@ -94,6 +94,18 @@ struct _obj_EffectsTransition;
 typedef _obj_EffectsTransition* EffectsTransition;
 struct _obj_EffectsFaderTask;
 typedef _obj_EffectsFaderTask* EffectsFaderTask;
+struct _obj_CoreVerticalList;
+typedef _obj_CoreVerticalList* CoreVerticalList;
+struct _obj_WidgetSetWidgetConfig;
+typedef _obj_WidgetSetWidgetConfig* WidgetSetWidgetConfig;
+struct _obj_WidgetSetPushButtonConfig;
+typedef _obj_WidgetSetPushButtonConfig* WidgetSetPushButtonConfig;
+struct _obj_WidgetSetRadioButtonConfig;
+typedef _obj_WidgetSetRadioButtonConfig* WidgetSetRadioButtonConfig;
+struct _obj_WidgetSetPushButton;
+typedef _obj_WidgetSetPushButton* WidgetSetPushButton;
+struct _obj_WidgetSetRadioButton;
+typedef _obj_WidgetSetRadioButton* WidgetSetRadioButton;
 
 // A message of the library as a constant string: the shared header, the
 // characters and the terminating 0. Such a string is only read (printed by

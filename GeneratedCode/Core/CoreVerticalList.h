@@ -8,9 +8,6 @@
 #include "CoreSlideTouchHandler.h"
 #include "EffectsInt32Effect.h"
 
-struct _obj_CoreVerticalList;
-typedef _obj_CoreVerticalList* CoreVerticalList;
-
 // Released views kept for reuse.
 constexpr int CoreVerticalListPoolSize = 8;
 

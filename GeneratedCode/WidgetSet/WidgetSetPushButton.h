@@ -10,9 +10,6 @@
 #include "CoreTimer.h"
 #include "WidgetSetPushButtonConfig.h"
 
-struct _obj_WidgetSetPushButton;
-typedef _obj_WidgetSetPushButton* WidgetSetPushButton;
-
 struct _obj_WidgetSetPushButton : _obj_CoreGroup {
   XSection _Objects;
   ViewsText textView; // the sub-views exist while the look needs them

@@ -5,9 +5,6 @@
 
 #include "WidgetSetWidgetConfig.h"
 
-struct _obj_WidgetSetPushButtonConfig;
-typedef _obj_WidgetSetPushButtonConfig* WidgetSetPushButtonConfig;
-
 struct _obj_WidgetSetPushButtonConfig : _obj_WidgetSetWidgetConfig {
   XSection _Objects;
   ResourcesFont LabelFont;

@@ -11,9 +11,6 @@
 #include "CoreTimer.h"
 #include "WidgetSetRadioButtonConfig.h"
 
-struct _obj_WidgetSetRadioButton;
-typedef _obj_WidgetSetRadioButton* WidgetSetRadioButton;
-
 struct _obj_WidgetSetRadioButton : _obj_CoreGroup {
   XSection _Objects;
   ViewsText textView; // the sub-views exist while the look needs them

@@ -5,9 +5,6 @@
 
 #include "WidgetSetWidgetConfig.h"
 
-struct _obj_WidgetSetRadioButtonConfig;
-typedef _obj_WidgetSetRadioButtonConfig* WidgetSetRadioButtonConfig;
-
 struct _obj_WidgetSetRadioButtonConfig : _obj_WidgetSetWidgetConfig {
   XSection _Objects;
   ResourcesFont LabelOnFont;

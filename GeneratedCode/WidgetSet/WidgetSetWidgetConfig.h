@@ -9,9 +9,6 @@
 #include "vqpoint.h"
 #include "vqslot.h"
 
-struct _obj_WidgetSetWidgetConfig;
-typedef _obj_WidgetSetWidgetConfig* WidgetSetWidgetConfig;
-
 struct _obj_WidgetSetWidgetConfig : _obj_XObject {
   XSection _Objects;
   XSection _Slots;
