@@ -38,7 +38,7 @@ bool SameColour(const uint8_t* a, const uint8_t* b) {
 // returns to the clock on the background chosen last, and the next visit
 // shows that choice selected.
 TEST(StyleScenario, EachChoiceChangesTheBackgroundAtOnceAndStays) {
-  TouchScript script;
+  PanelScript script;
   script.Tap(2000, 240, 20);
   script.Screenshot(3500, "at_rest");
   script.Tap(4000, Dark, ButtonY);

@@ -32,7 +32,7 @@ pngimage::Image Digits(const pngimage::Image& aScreen) {
 // sets 2:30; the button starts, pauses for ten seconds and resumes. After
 // 150 s of counting the digits show zero, and stay there.
 TEST(TimerScenario, TurnedToTwoAndAHalfMinutesItCountsDownOnceWithAPause) {
-  TouchScript script;
+  PanelScript script;
   script.Tap(2000, 450, 136);
   const int turned = script.Turn(4000, WheelX, WheelY, Ring, 90, 0);
   script.Screenshot(turned + 1000, "set");

@@ -14,7 +14,7 @@
 #include "png_image.h"
 #include "simulator_run.h"
 
-class TouchScript {
+class PanelScript {
 public:
   // A finger down at aMs and up aHoldMs later.
   void Tap(int aMs, int aX, int aY, int aHoldMs = 100) {

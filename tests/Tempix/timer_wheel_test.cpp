@@ -4,16 +4,15 @@
 // play and pause sign and the colours of each look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "TempixTimerWheel.h"
-#include "script.h"
-#include "sim_soc.h"
+#include "touch_script.h"
 #include "view_tree_fixture.h"
 #include "vqgfxpath.h"
 #include "vqrect.h"
@@ -69,54 +68,31 @@ protected:
     tree.Settle();
   }
 
-  // Plays aScript from now and runs until aTailMs after its last line.
   void Play(const std::string& aScript, uint64_t aTailMs = 20) {
-    ParsedScript script =
-        ParseScript(aScript, "wheel", {down.begin(), down.end()});
-    ASSERT_EQ(script.error, "");
-    played.push_back(std::move(script.events));
-    const uint64_t start = tree.NowMs();
-    uint64_t end = start;
-    for (ScriptEvent& event : played.back()) {
-      sim::At(start + event.atMs, Apply, &event);
-      end = start + event.atMs;
-      if (event.kind == ScriptEvent::Down) down.insert(event.id);
-      if (event.kind == ScriptEvent::Up) down.erase(event.id);
-    }
-    tree.RunUntilMs(end + aTailMs);
+    touch.Play(aScript, aTailMs);
   }
 
-  static void Apply(void* aEvent) {
-    const ScriptEvent& event = *static_cast<const ScriptEvent*>(aEvent);
-    if (event.kind == ScriptEvent::Down)
-      sim::TouchDown(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Move)
-      sim::TouchMove(event.id, event.x, event.y);
-    else if (event.kind == ScriptEvent::Up)
-      sim::TouchUp(event.id);
-  }
+  // How a turn begins and ends: pressed and lifted, pressed and left
+  // down, or going on from a finger left down and lifted.
+  enum Finger { PressAndLift, PressAndHold, GoOnAndLift };
 
-  // A finger at aFrom degrees (pressed there unless it is still down),
-  // moved in steps of aStep degrees or less through each angle of aTurns
-  // in turn, and lifted unless aLift is false.
-  std::string Turn(int aFrom, const std::vector<int>& aTurns, bool aLift = true,
-                   int aStep = 10) {
+  // A finger at aFrom degrees, moved in steps of aStep degrees or less
+  // through each angle of aTurns in turn.
+  std::string Turn(int aFrom, const std::vector<int>& aTurns,
+                   Finger aFinger = PressAndLift, int aStep = 10) {
     std::ostringstream text;
     int ms = 0;
-    if (!down.count(0)) text << "0.000 down 0 " << At(aFrom) << "\n";
+    if (aFinger != GoOnAndLift) text << "0.000 down 0 " << At(aFrom) << "\n";
     int angle = aFrom;
     for (int to : aTurns) {
       while (angle != to) {
-        int step = to - angle;
-        if (step > aStep) step = aStep;
-        if (step < -aStep) step = -aStep;
-        angle += step;
+        angle += std::clamp(to - angle, -aStep, aStep);
         ms += 20;
         text << Seconds(ms) << " move 0 " << At(angle) << "\n";
       }
     }
     ms += 20;
-    if (aLift) text << Seconds(ms) << " up 0\n";
+    if (aFinger != PressAndHold) text << Seconds(ms) << " up 0\n";
     return text.str();
   }
 
@@ -133,9 +109,8 @@ protected:
   XInt32 Value() { return TempixTimerWheel_Value(wheel); }
 
   ViewTree tree;
+  TouchScript touch{tree, "wheel"};
   TempixTimerWheel wheel;
-  std::vector<std::vector<ScriptEvent>> played;
-  std::set<int> down; // contacts the scripts left touching
 };
 
 // Clockwise raises the value by 600 per full turn; the range clamps it.
@@ -168,17 +143,17 @@ TEST_F(TimerWheel, ATurnMovesTheValueByItsAngle) {
 // once: the touch start moved along with the overshoot. Quarter steps
 // keep every angle exact.
 TEST_F(TimerWheel, TurningBackAfterAnOvershootTakesEffectAtOnce) {
-  Play(Turn(90, {-360}, false, 90)); // five quarters clockwise: 750
+  Play(Turn(90, {-360}, PressAndHold, 90)); // five quarters clockwise: 750
   EXPECT_EQ(Value(), 600);
   EXPECT_EQ(wheel->touchStartValue, -150);
-  Play(Turn(-360, {-270}, true, 90)); // one back: 450, not 600 still
+  Play(Turn(-360, {-270}, GoOnAndLift, 90)); // one back: 450, not 600 still
   EXPECT_EQ(Value(), 450);
 
   Set(300);
-  Play(Turn(90, {360}, false, 90)); // three quarters counter-clockwise
+  Play(Turn(90, {360}, PressAndHold, 90)); // three quarters counter-clockwise
   EXPECT_EQ(Value(), 0);
   EXPECT_EQ(wheel->touchStartValue, 450);
-  Play(Turn(0, {-90}, true, 90)); // one back clockwise
+  Play(Turn(0, {-90}, GoOnAndLift, 90)); // one back clockwise
   EXPECT_EQ(Value(), 150);
 }
 
