@@ -3,11 +3,12 @@
 // simulated touch panel.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "TempixDeviceClass.h"
 #include "TempixStyleScreen.h"
-#include "sim_soc.h"
+#include "touch_script.h"
 #include "view_tree_fixture.h"
 #include "vqrect.h"
 #include "vqref.h"
@@ -29,17 +30,10 @@ protected:
 
   // A tap of 100 ms on the panel, and the passes until 100 ms after it.
   void Tap(XPoint aAt) {
-    sim::At(tree.NowMs() + 1, Down, &aAt);
-    tree.RunUntilMs(tree.NowMs() + 2);
-    sim::At(tree.NowMs() + 100, Up, nullptr);
-    tree.RunUntilMs(tree.NowMs() + 200);
+    touch.Play("0.000 down 0 " + std::to_string(aAt.X) + " " +
+                   std::to_string(aAt.Y) + "\n0.100 up 0\n",
+               100);
   }
-
-  static void Down(void* aAt) {
-    const XPoint at = *static_cast<XPoint*>(aAt);
-    sim::TouchDown(0, at.X, at.Y);
-  }
-  static void Up(void*) { sim::TouchUp(0); }
 
   std::vector<bool> Selected() {
     return {screen->RadioButtonDark.Selected != 0,
@@ -48,6 +42,7 @@ protected:
   }
 
   ViewTree tree;
+  TouchScript touch{tree, "style"};
   TempixDeviceClass device;
   TempixStyleScreen screen;
 };
