@@ -16,6 +16,7 @@
 #include "view_tree_fixture.h"
 #include "vqgfxpath.h"
 #include "vqrect.h"
+#include "vqslot.h"
 
 static bool operator==(XColor a, XColor b) {
   return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue &&
@@ -170,6 +171,35 @@ TEST_F(TimerWheel, AReversedRangeClampsAndTurnsTheOtherWay) {
   EXPECT_EQ(Value(), 450);
   Play(Turn(90, {180, 360})); // counter-clockwise past 600
   EXPECT_EQ(Value(), 600);
+}
+
+int Changes = 0;
+int Applies = 0;
+void CountChange(XObject, XObject) {
+  Changes++;
+}
+void CountApply(XObject, XObject) {
+  Applies++;
+}
+
+// OnChange with every change of the clamped value, OnApply once at the
+// release of a touch that changed it.
+TEST_F(TimerWheel, ATurnIsAnnouncedAsItGoesAndAppliedAtTheRelease) {
+  wheel->OnChange = VqNewSlot(wheel, CountChange);
+  wheel->OnApply = VqNewSlot(wheel, CountApply);
+  Changes = Applies = 0;
+  Play(Turn(90, {0}, PressAndHold));
+  EXPECT_EQ(Changes, 9); // one per 10 degrees
+  EXPECT_EQ(Applies, 0);
+  Play("0.000 up 0\n");
+  EXPECT_EQ(Applies, 1);
+
+  Play(Turn(90, {180})); // a quarter back down to 0
+  EXPECT_EQ(Changes, 18);
+  EXPECT_EQ(Applies, 2);
+  Play("0.000 down 0 " + At(90) + "\n0.100 up 0\n"); // a touch, no turn
+  EXPECT_EQ(Changes, 18);
+  EXPECT_EQ(Applies, 2);
 }
 
 TEST_F(TimerWheel, AFingerThatPressedTheButtonDoesNotTurn) {
