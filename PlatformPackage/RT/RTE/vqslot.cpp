@@ -156,28 +156,31 @@ static void Append(Queue& aQueue, Signal* aSignal) {
   aSignal->Next = nullptr;
   (aQueue.Last ? aQueue.Last->Next : aQueue.First) = aSignal;
   aQueue.Last = aSignal;
-  AddToIndex(aQueue, aSignal);
 }
 
-static void RemoveFirst(Queue& aQueue) {
-  Signal* first = aQueue.First;
-  RemoveFromIndex(aQueue, first);
-  aQueue.First = first->Next;
+static void UnlinkFirst(Queue& aQueue) {
+  aQueue.First = aQueue.First->Next;
   if (!aQueue.First) aQueue.Last = nullptr;
 }
 
 // Moves a waiting signal to the end and returns the record that now holds
-// it. The queue is singly linked: the successor's call takes over the
-// signal's record and the signal goes on in the successor's.
+// it. The queue is singly linked: past the first, the successor's call
+// takes over the signal's record and the signal goes on in the successor's.
 static Signal* MoveToEnd(Queue& aQueue, Signal* aSignal) {
+  if (aSignal == aQueue.Last) return aSignal;
+  if (aSignal == aQueue.First) {
+    UnlinkFirst(aQueue);
+    Append(aQueue, aSignal);
+    return aSignal;
+  }
   Signal* next = aSignal->Next;
-  if (!next) return aSignal;
   RemoveFromIndex(aQueue, aSignal);
   RemoveFromIndex(aQueue, next);
   std::swap(aSignal->Object, next->Object);
   std::swap(aSignal->SlotProc, next->SlotProc);
   std::swap(aSignal->Sender, next->Sender);
   AddToIndex(aQueue, aSignal);
+  AddToIndex(aQueue, next);
   aSignal->Next = next->Next;
   if (aQueue.Last == next) aQueue.Last = aSignal;
   Append(aQueue, next);
@@ -243,6 +246,7 @@ static void Enqueue(Queue& aQueue, XSlot aSlot, XObject aSender,
   else {
     signal = NewSignal(aSlot);
     Append(aQueue, signal);
+    AddToIndex(aQueue, signal);
   }
   signal->Sender = aSender;
 }
@@ -262,7 +266,8 @@ int VqProcessSignals() {
     signal->SlotProc(signal->Object, signal->Sender);
     Delivered = nullptr;
     // Whatever the slot posted went behind it, so it is still the first.
-    RemoveFirst(*Postponed);
+    RemoveFromIndex(*Postponed, signal);
+    UnlinkFirst(*Postponed);
     Keep(signal);
   }
   std::swap(Postponed, Idle);
