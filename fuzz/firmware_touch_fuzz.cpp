@@ -12,7 +12,7 @@
 //      byte first, on the screen and beyond it
 //   2  the controller stops answering
 //   3  the controller answers again
-// Bytes missing at the end read 0.
+// Bytes missing at the end read 0; steps after 8 s are left out.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +35,9 @@ const uint64_t StartMs = 100;
 // After the last step: hold and inertia timers run out.
 const uint64_t TailMs = 1000;
 const size_t MaxSteps = 256;
+// Steps later than this are left out: an input's run stays within seconds
+// of the host's time, however busy the application keeps the firmware.
+const uint64_t LastStepMs = 8000;
 
 struct Step {
   uint64_t atMs;
@@ -98,6 +101,7 @@ void ReadSteps(Reader& aInput) {
     const uint8_t head = aInput.Byte();
     Step step{};
     atMs += (head >> 2) * PauseUnitMs;
+    if (atMs > LastStepMs) break;
     step.atMs = atMs;
     step.kind = head & 3;
     const int bytes = step.kind == 0 ? RegisterBytes : step.kind == 1 ? 5 : 0;
