@@ -5,7 +5,6 @@
 // drivers replace all of this (see README).
 #include "start_hooks.h"
 
-#include "board_config.h"
 #include "board_sdk.h"
 #include "rt1052_board.h"
 #include "soc_elcdif.h"
@@ -13,11 +12,6 @@
 #include "soc_host.h"
 #include "soc_pxp.h"
 #include "soc_reset.h"
-
-// rt1052.ld reserves the firmware's SDRAM area by these figures.
-static_assert(SDRAM_BASE_ADDR == 0x81000000u, "rt1052.ld: FIRMWARE_SDRAM");
-static_assert(SDRAM_SIZE_BYTES == 14u * 1024u * 1024u,
-              "rt1052.ld: FIRMWARE_SDRAM");
 
 SysTick_Type* const SysTick =
     reinterpret_cast<SysTick_Type*>(rt1052::SysTickAddress);

@@ -3,9 +3,15 @@
 // table; the image runs in place from the flash.
 #include <string.h>
 
+#include "board_config.h"
 #include "board_sdk.h"
 #include "rt1052_board.h"
 #include "start_hooks.h"
+
+// rt1052.ld reserves the firmware's SDRAM area by these figures.
+static_assert(SDRAM_BASE_ADDR == 0x81000000u, "rt1052.ld: FIRMWARE_SDRAM");
+static_assert(SDRAM_SIZE_BYTES == 14u * 1024u * 1024u,
+              "rt1052.ld: FIRMWARE_SDRAM");
 
 extern "C" {
 extern char __stack_top[];
