@@ -68,8 +68,8 @@ constexpr FlexSpiConfigBlock MakeConfigBlock() {
                               Instruction(RowAddressDdr, EightPads, 0x18));
   block.lookupTable[1] = Pair(Instruction(ColumnAddressDdr, EightPads, 0x10),
                               Instruction(DummyDdr, EightPads, 0x06));
-  block.lookupTable[2] = Pair(Instruction(ReadDdr, EightPads, 0x04),
-                              Instruction(Stop, OnePad, 0));
+  block.lookupTable[2] =
+      Pair(Instruction(ReadDdr, EightPads, 0x04), Instruction(Stop, OnePad, 0));
   block.pageSize = 512;
   block.sectorSize = 256 * 1024;
   block.ipcmdSerialClkFreq = Clock30MHz;
@@ -82,8 +82,9 @@ constexpr FlexSpiConfigBlock MakeConfigBlock() {
 
 extern "C" {
 
-__attribute__((section(".boot_hdr.conf"), used))
-constinit const FlexSpiConfigBlock Rt1052_FlexSpiConfig = MakeConfigBlock();
+__attribute__((section(".boot_hdr.conf"),
+               used)) constinit const FlexSpiConfigBlock Rt1052_FlexSpiConfig =
+    MakeConfigBlock();
 
 __attribute__((section(".boot_hdr.boot_data"), used))
 const rt1052::BootData Rt1052_BootData = {
@@ -92,13 +93,7 @@ const rt1052::BootData Rt1052_BootData = {
 
 __attribute__((section(".boot_hdr.ivt"), used))
 const rt1052::ImageVectorTable Rt1052_ImageVectorTable = {
-    0x412000D1u,
-    __vector_table,
-    0,
-    nullptr,
-    &Rt1052_BootData,
-    &Rt1052_ImageVectorTable,
-    nullptr,
-    0};
+    0x412000D1u,      __vector_table,           0,       nullptr,
+    &Rt1052_BootData, &Rt1052_ImageVectorTable, nullptr, 0};
 
 } // extern "C"

@@ -80,8 +80,10 @@ constexpr VectorTable MakeVectorTable() {
 
 // The table's alignment: VTOR takes it on a boundary of its size rounded up
 // to a power of two.
-extern "C" __attribute__((section(".vectors"), used, aligned(1024)))
-constinit const VectorTable Rt1052_VectorTable = MakeVectorTable();
+extern "C" __attribute__((
+    section(".vectors"), used,
+    aligned(1024))) constinit const VectorTable Rt1052_VectorTable =
+    MakeVectorTable();
 
 [[noreturn, gnu::noinline]] static void Start() {
   memcpy(__data_start, __data_load, __data_end - __data_start);

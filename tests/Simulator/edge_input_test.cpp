@@ -56,7 +56,8 @@ std::string BetweenTableAndShutDown(const std::string& aText) {
 // Powers the board up with its clock at aClock, runs the firmware for aMs
 // with the touch trace on and the inputs at their moments, and shuts it
 // down in order.
-FirmwareRun RunFirmware(uint32_t aClock, uint64_t aMs, std::vector<Input> aInputs) {
+FirmwareRun RunFirmware(uint32_t aClock, uint64_t aMs,
+                        std::vector<Input> aInputs) {
   sim::Config config;
   config.durationMs = aMs;
   config.endInBusyLoop = true;
@@ -102,11 +103,11 @@ TEST(EdgeInput, ContactsBeyondThePanelNeverReachTheLoop) {
     const FirmwareRun run = RunFirmware(
         LeapDay2024, 800, {{600, Report({point}, 1)}, {700, NoContacts()}});
     const std::string at = std::to_string(c.x) + ", " + std::to_string(c.y);
-    EXPECT_EQ(run.console,
-              c.reaches ? "input 0.600 s: touch down finger 0 at " + at +
-                              "\ninput 0.700 s: touch up finger 0 at " + at +
-                              "\n"
-                        : "")
+    EXPECT_EQ(run.console, c.reaches
+                               ? "input 0.600 s: touch down finger 0 at " + at +
+                                     "\ninput 0.700 s: touch up finger 0 at " +
+                                     at + "\n"
+                               : "")
         << at;
   }
 }
@@ -135,7 +136,8 @@ TEST(EdgeInput, ContactIdsBackWithoutARelease) {
   const FirmwareRun run = RunFirmware(
       LeapDay2024, 500,
       {// The id twice in one report: the first record is the finger.
-       {100, Report({{kTouch_Down, 7, 40, 100}, {kTouch_Down, 7, 200, 400}}, 2)},
+       {100,
+        Report({{kTouch_Down, 7, 40, 100}, {kTouch_Down, 7, 200, 400}}, 2)},
        // The lift was missed: the id lands far away, a jump of that finger.
        {200, Report({{kTouch_Down, 7, 250, 450}}, 1)},
        {300, NoContacts()}});
@@ -183,8 +185,8 @@ TEST(EdgeInput, ClockSetAtTheEndsOfItsRangeWhileRunning) {
                         {0xFFFFFFFFu, {2106, 2, 7, 6, 28, 15}}};
   for (const Case& c : cases) {
     // Set as the settings screen sets it; only the start checks the range.
-    const FirmwareRun run = RunFirmware(LeapDay2024, 200,
-                                {{100, [&c] { DeviceDriver_SetTime(c.time); }}});
+    const FirmwareRun run = RunFirmware(
+        LeapDay2024, 200, {{100, [&c] { DeviceDriver_SetTime(c.time); }}});
     EXPECT_EQ(run.console, "");
     const snvs_hp_rtc_datetime_t written = sim::RtcLastWritten();
     EXPECT_EQ(written.year, c.calendar.year) << c.time;
