@@ -9,7 +9,7 @@ DURATION ?= 10
 
 .PHONY: all setup build run test test-sim test-asan test-fuzz build-mps2 \
         test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long \
-        docs-pictures
+        docs-pictures size-rt1052 test-rt1052
 
 all: build
 
@@ -42,7 +42,7 @@ run: sim
 # TEMPIX_FUZZ_SECONDS (5 by default). The mps2 tests compare the image's
 # console with the simulator's, which they take from build/sim.
 test: setup
-	@cmake/test-phases.sh sim sim-asan fuzz mps2
+	@cmake/test-phases.sh sim sim-asan fuzz mps2 rt1052
 
 test-sim: setup
 	@cmake/test-phases.sh sim
@@ -55,6 +55,16 @@ test-fuzz: setup
 
 test-mps2: setup
 	@cmake/test-phases.sh mps2
+
+test-rt1052: setup
+	@cmake/test-phases.sh rt1052
+
+# The firmware linked afresh for the board's memories: the link fails when
+# it does not fit, and prints the use of each memory. Without TEMPIX_RT1052_SDK (see
+# README) the stand-in drivers make it an image for this check only.
+size-rt1052: setup
+	@rm -f build/rt1052/source/tempix_firmware
+	@cmake/build-tree.sh rt1052 tempix_firmware
 
 # Every fuzz target for MINUTES minutes on all cores, one after the other,
 # with its corpus; prints the executions each reached.

@@ -28,6 +28,8 @@ const char UsageText[] =
     "                        X and Y are screen pixels, ID the contact id the\n"
     "                        touch controller reports; '#' starts a comment\n"
     "                          SECONDS screenshot FILE\n"
+    "                          SECONDS nak SECONDS (the touch controller\n"
+    "                          acknowledges nothing for that long)\n"
     "  --screenshot T:FILE   write the panel at T seconds of board time to FILE\n"
     "                        as PNG (may be repeated)\n"
     "  --record PATTERN      write the panel as numbered PNG files, e.g.\n"

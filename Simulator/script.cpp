@@ -58,6 +58,16 @@ static std::string ParseLine(const std::string& aLine, ScriptEvent& aEvent) {
       aEvent.kind = ScriptEvent::ButtonRelease;
     else
       error = "expected \"press\" or \"release\" after \"button\"";
+  } else if (command == "nak") {
+    aEvent.kind = ScriptEvent::Nak;
+    std::string word;
+    if (!(in >> word))
+      error = "missing seconds after \"nak\"";
+    else if (const auto forMs = ParseSeconds(word); !forMs || *forMs == 0)
+      error = "bad seconds after \"nak\" " + Quoted(word) +
+              " (a positive number of seconds)";
+    else
+      aEvent.forMs = *forMs;
   } else if (command == "screenshot") {
     aEvent.kind = ScriptEvent::Screenshot;
     if (!(in >> aEvent.file))

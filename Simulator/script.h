@@ -6,12 +6,13 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum Kind { Down, Move, Up, ButtonPress, ButtonRelease, Screenshot };
+  enum Kind { Down, Move, Up, ButtonPress, ButtonRelease, Screenshot, Nak };
   uint64_t atMs;
   Kind kind;
   int id = 0;
   int x = 0;
   int y = 0;
+  uint64_t forMs = 0; // of a nak: how long the controller stays silent
   std::string file; // of a screenshot
   int line = 0;      // in the script
 };

@@ -186,7 +186,20 @@ void Simulation::Apply(void* aScheduled) {
   case ScriptEvent::Screenshot:
     scheduled.simulation->Write(event.file);
     break;
+  case ScriptEvent::Nak: {
+    Simulation& self = *scheduled.simulation;
+    const uint64_t endMs = event.atMs + event.forMs;
+    if (endMs > self.nakEndMs) self.nakEndMs = endMs;
+    sim::TouchFail(true);
+    sim::At(endMs, EndNak, &self);
+    break;
   }
+  }
+}
+
+void Simulation::EndNak(void* aSimulation) {
+  const Simulation& self = *static_cast<const Simulation*>(aSimulation);
+  if (sim::NowNs() / 1000000 >= self.nakEndMs) sim::TouchFail(false);
 }
 
 // Frame k at k / fps seconds, to the millisecond; a frame that cannot be
@@ -222,6 +235,7 @@ void Simulation::PowerUp() {
   DeviceDriver_AutoDemo = options.autoDemo;
 
   scheduled.clear();
+  nakEndMs = 0;
   for (const ScriptEvent& event : events)
     scheduled.push_back({this, event});
   for (const Screenshot& shot : options.screenshots) {

@@ -52,6 +52,7 @@ private:
 
   static void WriteConsole(char aChar, void* aSimulation);
   static void Apply(void* aScheduled);
+  static void EndNak(void* aSimulation);
   static void RecordFrame(void* aSimulation);
   static void UpdateWindow(void* aSimulation);
   std::string CheckOutputFiles() const;
@@ -68,4 +69,6 @@ private:
   int recordedFrames = 0;
   bool consoleLost = false;
   bool outputLost = false;
+  // The touch controller answers again from then on; naks may overlap.
+  uint64_t nakEndMs = 0;
 };

@@ -20,3 +20,11 @@ public:
 private:
   std::vector<uint32_t> pool;
 };
+
+// The heap's allocations so far, small and large blocks together.
+inline XUInt32 HeapAllocations() {
+  XUInt32 small = 0, large = 0;
+  VqGetHeapInfo(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                &small, &large, nullptr);
+  return small + large;
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EffectsFloatEffect.h"
+#include "bench_heap.h"
 #include "vq_bsp_clock.h"
 #include "vqheap.h"
 #include "vqobject.h"
@@ -20,13 +21,6 @@
 namespace {
 
 constexpr int TicksCounted = 60;
-
-XUInt32 HeapAllocations() {
-  XUInt32 small = 0, large = 0;
-  VqGetHeapInfo(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                &small, &large, nullptr);
-  return small + large;
-}
 
 void DeliverSignals() {
   while (VqProcessSignals()) {

@@ -1,11 +1,14 @@
 // Posting and delivering 10 000 signals, per signal, against two baselines
 // of the same run: calling the slot directly, and one heap allocation and
 // free of a signal record's size. The coalescing case posts one slot 10 000
-// times; 10 000 distinct slots at once show the linear search of the queue.
+// times; 10 000 distinct slots at once load the queue's index far beyond
+// what the user interface keeps queued. The heap's allocations per signal
+// show the delivered records taking the next signals.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench_heap.h"
 #include "vqextrte.h"
 #include "vqheap.h"
 #include "vqslot.h"
@@ -76,10 +79,11 @@ void BM_PostAndDeliver(benchmark::State& aState) {
 BENCHMARK(BM_PostAndDeliver)->Arg(1)->Arg(32)->Arg(Signals);
 
 // The same 10 000 signals delivered in steps of aState.range(0) distinct
-// ones, as the main loop sees them: every signal gets its own record.
+// ones, as the main loop sees them.
 void BM_PostAndDeliverInSteps(benchmark::State& aState) {
   World& world = TheWorld();
   const int perStep = (int)aState.range(0);
+  const XUInt32 allocations = HeapAllocations();
   for (auto _ : aState) {
     for (int i = 0; i < Signals;) {
       for (int j = 0; j < perStep && i < Signals; j++, i++)
@@ -88,6 +92,9 @@ void BM_PostAndDeliverInSteps(benchmark::State& aState) {
     }
   }
   aState.SetItemsProcessed(aState.iterations() * Signals);
+  aState.counters["allocations_per_signal"] = benchmark::Counter(
+      (HeapAllocations() - allocations) / (double)Signals,
+      benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PostAndDeliverInSteps)->Arg(1)->Arg(32);
 

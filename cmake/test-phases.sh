@@ -1,6 +1,6 @@
 #!/bin/sh
 # test-phases.sh PHASE...: builds and runs the tests of each phase (sim,
-# sim-asan, fuzz, mps2) under a heading of its own, every phase even when an
+# sim-asan, fuzz, mps2, rt1052) under a heading of its own, every phase even when an
 # earlier one failed, and ends with one line: tests passed and failed per
 # phase and in total, and the phases skipped and why. Status 1 when a build
 # or a test failed.
@@ -104,8 +104,12 @@ for phase in "$@"; do
       build mps2 mps2 && run_tests mps2 build/mps2
     fi
     ;;
+  rt1052)
+    heading rt1052 "the firmware image linked for the board's memories (build/rt1052)"
+    build rt1052 rt1052 && run_tests rt1052 build/rt1052
+    ;;
   *)
-    echo "test-phases.sh: unknown phase \"$phase\" (sim, sim-asan, fuzz, mps2)" >&2
+    echo "test-phases.sh: unknown phase \"$phase\" (sim, sim-asan, fuzz, mps2, rt1052)" >&2
     exit 2
     ;;
   esac

@@ -116,4 +116,45 @@ os.makedirs("fuzz/corpus/fuzz_svg", exist_ok=True)
 for name, text in paths.items():
     with open(f"fuzz/corpus/fuzz_svg/{name}", "wb") as f:
         f.write(b"\x00" + text.encode())
+# fuzz_firmware_touch: steps of a pause (bits 7..2, 5 ms each) and a kind
+# (bits 1..0): 0 the 33 register bytes, 1 a contact (id << 4 | action, then
+# x and y, low byte first), 2 and 3 the controller stops and starts
+# answering.
+import struct
+
+def step(pause_units, kind, payload=b""):
+    return bytes((pause_units << 2 | kind,)) + payload
+
+def contact(pause, cid, action, x, y):
+    return step(pause, 1, bytes((cid << 4 | action,)) + struct.pack("<HH", x, y))
+
+def registers(pause, count, points):
+    regs = bytearray(33)
+    regs[2] = count
+    for i, (event, cid, px, py) in enumerate(points[:5]):
+        regs[3 + 6 * i:7 + 6 * i] = bytes((event << 6 | px >> 8, px & 255,
+                                          cid << 4 | py >> 8, py & 255))
+    return step(pause, 0, bytes(regs))
+
+drag = contact(0, 3, 0, 100, 200) + b"".join(
+    contact(1, 3, 1, 100 + 12 * i, 200 - 5 * i) for i in range(20)) + \
+    contact(2, 3, 2, 0, 0)
+seeds = {
+    "tap": contact(0, 1, 0, 240, 136) + contact(20, 1, 2, 0, 0),
+    "drag": drag,
+    "five_fingers": b"".join(contact(1, i, 0, 60 * i, 30 * i) for i in range(6))
+                    + b"".join(contact(4, i, 2, 0, 0) for i in range(6)),
+    # The count register says 15 with five records; ids repeat unreleased.
+    "crowded": registers(0, 15, [(2, 7, 10 * i, 40 * i) for i in range(5)])
+               + registers(10, 12, [(0, 7, 100, 100)] * 5),
+    "beyond_the_screen": contact(0, 2, 0, 481, 100) + contact(1, 2, 1, 4095, 4095)
+                         + registers(3, 1, [(0, 4, 4095, 4095)]),
+    "no_answer_while_held": contact(0, 5, 0, 300, 100) + step(10, 2)
+                            + contact(10, 5, 1, 320, 110) + step(40, 3)
+                            + contact(5, 5, 2, 0, 0),
+}
+os.makedirs("fuzz/corpus/fuzz_firmware_touch", exist_ok=True)
+for name, data in seeds.items():
+    with open(f"fuzz/corpus/fuzz_firmware_touch/{name}", "wb") as f:
+        f.write(data)
 PY

@@ -3,21 +3,13 @@
 #include "board_sdk.h"
 #include "run_options.h"
 #include "semihosting.h"
-#include "soc_elcdif.h"
-#include "soc_ft5406.h"
-#include "soc_gpio.h"
-#include "soc_lpi2c.h"
-#include "soc_pxp.h"
-#include "soc_snvs.h"
+#include "soc_reset.h"
 #include "soc_time.h"
 #include "wake_timer.h"
 
 #ifndef MPS2_DEFAULT_DURATION_MS
 #define MPS2_DEFAULT_DURATION_MS 0
 #endif
-
-// The user button; its pull-up holds the pad high until it is pressed.
-static const uint32_t ButtonPin = 0;
 
 static char CommandLine[512];
 static char Problem[160];
@@ -43,13 +35,7 @@ void PowerUp() {
 
   // Without a time the clock starts from the host's, as if its battery had
   // kept it.
-  soc::RtcReset(options.timeGiven ? options.rtcSeconds : HostTime());
-  soc::GpioReset();
-  soc::GpioSetPad(GPIO5, ButtonPin, true);
-  soc::I2cReset();
-  soc::TouchPanelReset(LPI2C1);
-  soc::ElcdifReset();
-  soc::PxpReset();
+  soc::PeripheralsReset(options.timeGiven ? options.rtcSeconds : HostTime());
   ResetWakeTimer();
 }
 

@@ -2,20 +2,15 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include "board_sdk.h"
 #include "sim_internal.h"
-#include "soc_elcdif.h"
-#include "soc_ft5406.h"
-#include "soc_gpio.h"
 #include "soc_host.h"
-#include "soc_lpi2c.h"
-#include "soc_pxp.h"
-#include "soc_snvs.h"
+#include "soc_reset.h"
 
 static sim::Config Current;
 
 static const uint32_t CpuClockHz = 600000000;
 static const uint32_t Usb1PllClockHz = 480000000;
-static const uint32_t ButtonPin = 0;
 
 namespace sim::internal {
 
@@ -32,14 +27,7 @@ void PowerUp(const Config& aConfig) {
   internal::ClockReset(aConfig.time);
   internal::ActionsReset();
   internal::CoreReset();
-  soc::GpioReset();
-  // The button's pull-up holds its pad high until it is pressed.
-  soc::GpioSetPad(GPIO5, ButtonPin, true);
-  soc::RtcReset(aConfig.rtcSeconds);
-  soc::I2cReset();
-  soc::TouchPanelReset(LPI2C1);
-  soc::ElcdifReset();
-  soc::PxpReset();
+  soc::PeripheralsReset(aConfig.rtcSeconds);
   internal::CacheReset();
   internal::MapSdram();
 }

@@ -90,7 +90,9 @@ uint64_t NowNs() {
 void BOARD_BusyLoop(uint32_t aCount) {
   const uint64_t scaled = NsFraction + uint64_t(aCount) * NsPerMs;
   NsFraction = scaled % IterationsPerMs;
+  SetBusyLooping(true);
   soc::Wait(scaled / IterationsPerMs);
+  SetBusyLooping(false);
 }
 
 // Returns once the next event has been delivered. A processor that waits

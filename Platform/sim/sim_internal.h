@@ -34,6 +34,8 @@ bool CanDeliver();
 uint64_t StopNs();
 void StopWhenOver(uint64_t aNow);
 void AfterStop();
+// Around the firmware's busy-wait loops.
+void SetBusyLooping(bool aLooping);
 
 void MapSdram();
 // Whether [aAddress, aAddress + aSize) lies in the mapped SDRAM.

@@ -46,6 +46,10 @@ void TouchSetRaw(const RawTouch* aPoints, int aCount) {
   soc::TouchPanelSetContacts(contacts, aCount);
 }
 
+void TouchSetRegisters(const uint8_t* aValues, int aCount) {
+  soc::TouchPanelSetRegisters(aValues, aCount);
+}
+
 // Pressing pulls the pad low.
 void ButtonSet(bool aPressed) {
   soc::GpioSetPad(GPIO5, ButtonPin, !aPressed);

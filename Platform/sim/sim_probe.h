@@ -21,6 +21,10 @@ struct RawTouch {
 // Replaces the panel's contacts. The controller's point count says `aCount`
 // (up to 15) while only the first five points have records.
 void TouchSetRaw(const RawTouch* aPoints, int aCount);
+// Replaces what the controller's registers read, byte for byte from
+// register 0 (device mode, gesture, point count, then six bytes a point),
+// until the contacts change again.
+void TouchSetRegisters(const uint8_t* aValues, int aCount);
 
 bool IrqEnabled(IRQn_Type aIrq);
 // The priority byte NVIC_SetPriority left.

@@ -11,11 +11,18 @@ using namespace sim::internal;
 static jmp_buf StopPoint;
 static bool Running;
 static uint64_t RequestedStopNs = Never;
+static bool BusyLooping;
 
 namespace sim::internal {
 
+void SetBusyLooping(bool aLooping) {
+  BusyLooping = aLooping;
+}
+
 uint64_t StopNs() {
   if (!Running) return Never;
+  // Elsewhere the end is not due yet, and no wait is cut short for it.
+  if (CurrentConfig().endInBusyLoop && !BusyLooping) return Never;
   const uint64_t durationMs = CurrentConfig().durationMs;
   const uint64_t end = durationMs ? durationMs * NsPerMs : Never;
   return RequestedStopNs < end ? RequestedStopNs : end;
@@ -35,8 +42,10 @@ int Run(int (*aEntry)()) {
     abort();
   }
   RequestedStopNs = Never;
+  BusyLooping = false;
   if (setjmp(StopPoint)) {
     Running = false;
+    BusyLooping = false;
     AfterStop();
     return 0;
   }

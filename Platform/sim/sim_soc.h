@@ -15,6 +15,10 @@ struct Config {
   TimeMode time = TimeMode::Virtual;
   // Run length in milliseconds of SoC time; 0 runs until the firmware halts.
   uint64_t durationMs = 0;
+  // The end of the run waits for the firmware's next busy-wait loop (the
+  // idle wait between main-loop passes), so that the firmware can then be
+  // shut down in order and started again in the same process.
+  bool endInBusyLoop = false;
   // RTC seconds since 1970 at power-up.
   uint32_t rtcSeconds = 0;
   // Receives every character the debug UART sends.

@@ -18,6 +18,9 @@ static int ContactCount;
 static int ReportedCount;
 static uint8_t DeviceMode;
 static bool Failing;
+// Register contents set as they stand, while RawSet.
+static uint8_t RawRegisters[TouchPanelRegisters];
+static bool RawSet;
 
 static uint8_t High(uint16_t aCoordinate) {
   return (aCoordinate >> 8) & 0x0F;
@@ -27,6 +30,12 @@ static uint8_t Low(uint16_t aCoordinate) {
 }
 
 static void BuildRegisters(uint8_t (&aRegisters)[TouchPanelRegisters]) {
+  if (RawSet) {
+    for (int i = 0; i < TouchPanelRegisters; i++)
+      aRegisters[i] = RawRegisters[i];
+    aRegisters[DeviceModeRegister] = DeviceMode;
+    return;
+  }
   for (uint8_t& value : aRegisters)
     value = 0;
   aRegisters[DeviceModeRegister] = DeviceMode;
@@ -83,6 +92,7 @@ static int Find(uint8_t aId) {
 namespace soc {
 
 void TouchPanelReset(LPI2C_Type* aBus) {
+  RawSet = false;
   ContactCount = 0;
   ReportedCount = 0;
   DeviceMode = 0;
@@ -91,6 +101,7 @@ void TouchPanelReset(LPI2C_Type* aBus) {
 }
 
 bool TouchPanelDown(uint8_t aId, uint16_t aX, uint16_t aY) {
+  RawSet = false;
   if (Find(aId) < 0) {
     if (ContactCount == TouchPanelPoints) return false;
     const uint8_t id = aId & IdMask;
@@ -101,6 +112,7 @@ bool TouchPanelDown(uint8_t aId, uint16_t aX, uint16_t aY) {
 }
 
 bool TouchPanelMove(uint8_t aId, uint16_t aX, uint16_t aY) {
+  RawSet = false;
   const int index = Find(aId);
   if (index < 0) return false;
   Contacts[index].x = aX & CoordinateMask;
@@ -109,6 +121,7 @@ bool TouchPanelMove(uint8_t aId, uint16_t aX, uint16_t aY) {
 }
 
 void TouchPanelRelease(uint8_t aId) {
+  RawSet = false;
   const int index = Find(aId);
   if (index < 0) return;
   for (int i = index + 1; i < ContactCount; i++)
@@ -117,11 +130,18 @@ void TouchPanelRelease(uint8_t aId) {
 }
 
 void TouchPanelSetContacts(const TouchContact* aContacts, int aCount) {
+  RawSet = false;
   if (aCount < 0) aCount = 0;
   ContactCount = aCount < TouchPanelPoints ? aCount : TouchPanelPoints;
   for (int i = 0; i < ContactCount; i++)
     Contacts[i] = aContacts[i];
   ReportedCount = aCount < MaxReportedCount ? aCount : MaxReportedCount;
+}
+
+void TouchPanelSetRegisters(const uint8_t* aValues, int aCount) {
+  for (int i = 0; i < TouchPanelRegisters; i++)
+    RawRegisters[i] = i < aCount ? aValues[i] : 0;
+  RawSet = true;
 }
 
 void TouchPanelFail(bool aFail) {

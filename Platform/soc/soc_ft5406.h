@@ -45,6 +45,11 @@ void TouchPanelRelease(uint8_t aId);
 // the five point records (only those are filled).
 void TouchPanelSetContacts(const TouchContact* aContacts, int aCount);
 
+// Replaces what the registers read, byte for byte from register 0, until
+// the contacts change again; registers beyond `aCount` read 0. The device
+// mode stays what the driver wrote.
+void TouchPanelSetRegisters(const uint8_t* aValues, int aCount);
+
 // While set, the controller acknowledges no transfer.
 void TouchPanelFail(bool aFail);
 

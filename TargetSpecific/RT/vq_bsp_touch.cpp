@@ -92,6 +92,10 @@ static void TrackContact(const touch_point_t& aContact, XUInt32 aNow,
   int slot = FindFingerById(aContact.TOUCH_ID);
   XUInt8 state;
   if (slot >= 0) {
+    // A second record of an id in one report is a glitch of the controller:
+    // taken as a move, it would turn the finger's down into a move that no
+    // view has seen pressed.
+    if (aSeen[slot]) return;
     state = NextState(TouchData[slot], x, y);
   } else {
     slot = FindFreeFinger(x, y, aNow);

@@ -278,6 +278,26 @@ TEST_F(RunTest, CanRunAgainAfterPowerUp) {
   EXPECT_EQ(sim::Run(IdlesForEver), 0);
 }
 
+// Busy between two idle waits, as a main loop is while it draws.
+int DrawsBetweenIdleWaits() {
+  for (;;) {
+    BOARD_BusyLoop(23600);
+    __WFI(); // a tick later
+    __WFI();
+  }
+}
+
+TEST_F(SocTest, AnEndInTheBusyLoopWaitsForTheNextIdleWait) {
+  sim::PowerUp(sim::Config{.durationMs = 251, .endInBusyLoop = true});
+  StartTick(599999, 7); // one interrupt a millisecond
+  EXPECT_EQ(sim::Run(DrawsBetweenIdleWaits), 0);
+  // Each round is a millisecond of busy-looping from 3k ms on, then two
+  // waits for the tick: 251 ms falls into a wait, and the busy loop from
+  // 252 ms on ends the run as it starts.
+  EXPECT_EQ(sim::NowNs(), 252 * Ms);
+  EXPECT_EQ(sim::Run(IdlesForEver), 0) << "runs again";
+}
+
 TEST_F(SocTest, DurationIsIgnoredOutsideRun) {
   sim::PowerUp(sim::Config{.durationMs = 1});
   BOARD_BusyLoop(5 * 23600);

@@ -78,6 +78,34 @@ TEST_F(PanelTest, RawContactsKeepTheirBitsAndCountIsCappedAtFive) {
   EXPECT_EQ(points[1].TOUCH_EVENT, kTouch_Down);
 }
 
+TEST_F(PanelTest, RegistersReadAsSetUntilTheContactsChange) {
+  sim::TouchDown(1, 10, 20);
+  // Count 0xF7: the driver keeps the low four bits and caps them at five.
+  uint8_t registers[33] = {0x5A, 0, 0xF7};
+  for (int i = 0; i < 5; i++) {
+    uint8_t* point = &registers[3 + 6 * i];
+    point[0] = uint8_t(0xC0 | 0x30 | i); // event 3, stray bits, x high
+    point[1] = uint8_t(0x10 * i);
+    point[2] = uint8_t(0xE0 | (4 - i)); // id 14, y high
+    point[3] = 0x99;
+  }
+  sim::TouchSetRegisters(registers, sizeof registers);
+  ASSERT_EQ(Read(), kStatus_Success);
+  ASSERT_EQ(count, 5);
+  for (int i = 0; i < 5; i++) {
+    EXPECT_EQ(points[i].TOUCH_EVENT, 3);
+    EXPECT_EQ(points[i].TOUCH_ID, 14);
+    EXPECT_EQ(points[i].TOUCH_X, (i << 8) | (0x10 * i));
+    EXPECT_EQ(points[i].TOUCH_Y, ((4 - i) << 8) | 0x99);
+  }
+  EXPECT_EQ(soc::TouchPanelMode(), 0) << "the device mode stays the driver's";
+
+  sim::TouchMove(1, 30, 40);
+  ASSERT_EQ(Read(), kStatus_Success);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(points[0].TOUCH_X, 40);
+}
+
 TEST_F(PanelTest, ScreenPointsOutsidePanelRangeAreClamped) {
   sim::TouchDown(1, -5, 5000);
   Read();

@@ -94,23 +94,26 @@ TEST_F(CollectorHookTest, DisposeDropsSignalsOfDeadObjects) {
   VqDisposeSignals();
   ClearMarks();
 
-  EXPECT_EQ(ObjectsMemoryDelta(), 3 * 20);
+  EXPECT_EQ(ObjectsMemoryDelta(), 6 * 20); // the three dropped are kept
   EXPECT_EQ(Deliver(), (Calls{"x.a(s1)", "y.a(null)"}));
   EXPECT_EQ(Deliver(), Calls{"x.a(s1)"});
   EXPECT_TRUE(VqVerifyHeap());
 }
 
-// The signal being delivered is freed by its delivery, never by the hook.
+// The signal being delivered is dropped by its delivery, never by the hook:
+// dropped twice, its record would be kept twice and freed twice.
 TEST_F(CollectorHookTest, DisposeKeepsTheSignalBeingDelivered) {
   x.action = [&](XObject) {
-    VqDisposeSignals();                  // nothing is marked
-    EXPECT_EQ(ObjectsMemoryDelta(), 20); // only the record being delivered
+    VqDisposeSignals(); // nothing is marked
+    VqPostSignal(SlotOf(x), nullptr);
   };
   VqPostSignal(SlotOf(x), s1.Object());
   VqPostSignal(SlotOf(y), nullptr);
   VqIdleSignal(SlotOf(z), nullptr);
   EXPECT_EQ(Deliver(), Calls{"x.a(s1)"});
+  EXPECT_EQ(Reports(), std::vector<std::string>{"VEQA ERROR: code: 308\n"});
   EXPECT_FALSE(VqAnyPendingSignals());
+  VqDiscardSignals();
   EXPECT_EQ(ObjectsMemoryDelta(), 0);
   EXPECT_TRUE(VqVerifyHeap());
 }

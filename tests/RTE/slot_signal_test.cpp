@@ -78,9 +78,11 @@ TEST_F(SignalTest, EachQueuedSignalTakesOneRecordOfTwentyBytes) {
   EXPECT_EQ(ObjectsMemoryDelta(), 40);
   EXPECT_EQ(UsedBlocks(), blocks + 2);
 
+  // Delivered records are kept for the next signals, still counted.
   Deliver();
-  EXPECT_EQ(ObjectsMemoryDelta(), 20);
   Deliver();
+  EXPECT_EQ(ObjectsMemoryDelta(), 40);
+  VqDiscardSignals();
   EXPECT_EQ(ObjectsMemoryDelta(), 0);
   EXPECT_EQ(UsedBlocks(), blocks);
   EXPECT_TRUE(VqVerifyHeap());
@@ -110,7 +112,7 @@ TEST_F(SignalTest, SlotPostingItselfDuringItsCallIsReportedAndDropped) {
   EXPECT_EQ(Deliver(), (Calls{"x.a(s1)", "y.a(null)"}));
   EXPECT_EQ(Reports(), std::vector<std::string>{"VEQA ERROR: code: 308\n"});
   EXPECT_FALSE(VqAnyPendingSignals());
-  EXPECT_EQ(ObjectsMemoryDelta(), 0);
+  EXPECT_EQ(ObjectsMemoryDelta(), 2 * 20); // the refused post took none
 }
 
 // Only the slot being called is refused: its other procedures, and the
@@ -223,6 +225,7 @@ TEST(SignalDeathTest, NoMemoryForASignalHalts) {
 }
 
 // Re-posting needs no memory, so it works on a full heap.
+// Re-posting and posting into delivered records need no memory.
 TEST(SignalDeathTest, RepostingOnAFullHeapNeedsNoMemory) {
   EXPECT_EXIT(
       {
@@ -230,18 +233,20 @@ TEST(SignalDeathTest, RepostingOnAFullHeapNeedsNoMemory) {
         StartHeapForDeath<4 * 1024>();
         Actor x("x");
         Actor y("y");
+        Actor z("z");
         VqPostSignal(SlotOf(x), nullptr);
         VqPostSignal(SlotOf(y), nullptr);
         while (VqAlloc(4))
           ;
         VqPostSignal(SlotOf(x), nullptr);
         fputs(VqProcessSignals() ? "delivered\n" : "none\n", stderr);
-        while (VqAlloc(4))
-          ;
-        VqPostSignal(SlotOf(x), nullptr); // a fresh record: no memory
+        VqPostSignal(SlotOf(z), nullptr);
+        VqPostSignal(SlotOf(x), nullptr);
+        fputs("reused\n", stderr);
+        VqPostSignal(SlotOf(y), nullptr); // a fresh record: no memory
       },
       testing::ExitedWithCode(3),
-      "delivered\n" + HaltPattern("VEQA ERROR: code: 4"));
+      "delivered\nreused\n" + HaltPattern("VEQA ERROR: code: 4"));
 }
 
 } // namespace

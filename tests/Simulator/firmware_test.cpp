@@ -59,6 +59,49 @@ TEST(Firmware, AnHourOfBoardTimeRunsToItsEnd) {
             Slurp(std::string(TEMPIX_GOLDEN_DIR) + "/boot.txt"));
 }
 
+TEST(Firmware, AClockBatteryThatRanOutStartsAsAnyOther) {
+  if (std::getenv("TEMPIX_UPDATE_GOLDEN"))
+    GTEST_SKIP() << "compares with boot.txt, which make golden rewrites";
+  const RunResult run =
+      RunSimulator("--headless --time '1970-01-01 00:00:00' --duration 3");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(WithoutBuildStamp(run.console),
+            Slurp(std::string(TEMPIX_GOLDEN_DIR) + "/boot.txt"));
+}
+
+// The lines after the information table.
+static std::string AfterTable(const std::string& aConsole) {
+  const std::string rule = std::string(45, '-') + "\n";
+  const size_t second = aConsole.find(rule, aConsole.find(rule) + 1);
+  return second == std::string::npos ? aConsole
+                                     : aConsole.substr(second + rule.size());
+}
+
+TEST(Firmware, ATouchControllerThatStopsAnsweringComesBack) {
+  const std::string script = TestFile("script.txt");
+  std::ofstream(script) << "0.5 down 2 100 100\n"
+                           "0.6 nak 0.03   # a finger moves meanwhile\n"
+                           "0.61 move 2 120 100\n"
+                           "0.7 nak 0.02   # and lifts\n"
+                           "0.705 up 2\n"
+                           "0.8 nak 0.05   # a tap no read sees\n"
+                           "0.81 down 3 300 200\n"
+                           "0.82 up 3\n";
+  const RunResult run = RunSimulator("--headless --duration 1 --trace-input "
+                                     "--time '2024-02-29 12:00:00' --script " +
+                                     script);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  // One error line a read: the idle loop reads every 10 ms.
+  const std::string error =
+      "VqBspTouchGetEvents: error reading touch controller\n";
+  EXPECT_EQ(AfterTable(run.console),
+            "input 0.500 s: touch down finger 0 at 100, 100\n" + error +
+                error + error + "input 0.630 s: touch move finger 0 at 120, "
+                                "100\n" +
+                error + error + "input 0.720 s: touch up finger 0 at 120, 100\n" +
+                error + error + error + error + error);
+}
+
 TEST(Firmware, BadInvocationsRunNothing) {
   const std::string script = testing::TempDir() + "tempix_bad_script.txt";
   std::ofstream(script) << "0.5 down 0 10 10\n0.7 lift 0\n";

@@ -10,10 +10,11 @@ TEST(Script, ReadsEveryCommand) {
                                           "0.700 up 3\n"
                                           "2 button press\n"
                                           "2.1 button release\n"
-                                          "3 screenshot shots/a.png\n",
+                                          "3 screenshot shots/a.png\n"
+                                          "4 nak 0.25\n",
                                           "tap.txt");
   ASSERT_EQ(script.error, "");
-  ASSERT_EQ(script.events.size(), 6u);
+  ASSERT_EQ(script.events.size(), 7u);
 
   const ScriptEvent& down = script.events[0];
   EXPECT_EQ(down.atMs, 500u);
@@ -30,6 +31,9 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(script.events[5].kind, ScriptEvent::Screenshot);
   EXPECT_EQ(script.events[5].atMs, 3000u);
   EXPECT_EQ(script.events[5].file, "shots/a.png");
+  EXPECT_EQ(script.events[6].kind, ScriptEvent::Nak);
+  EXPECT_EQ(script.events[6].atMs, 4000u);
+  EXPECT_EQ(script.events[6].forMs, 250u);
 }
 
 TEST(Script, BadLinesAreNamedByFileAndLine) {
@@ -56,6 +60,10 @@ TEST(Script, BadLinesAreNamedByFileAndLine) {
       {"1.0 button push", "expected \"press\" or \"release\" after \"button\""},
       {"1.0 screenshot", "missing file name after \"screenshot\""},
       {"1.0 screenshot a.png b.png", "unexpected \"b.png\" at the end of the line"},
+      {"1.0 nak", "missing seconds after \"nak\""},
+      {"1.0 nak 0", "bad seconds after \"nak\" \"0\" (a positive number of seconds)"},
+      {"1.0 nak -1", "bad seconds after \"nak\" \"-1\" (a positive number of seconds)"},
+      {"1.0 nak 1 2", "unexpected \"2\" at the end of the line"},
   };
   for (const Case& c : cases) {
     const ParsedScript script =

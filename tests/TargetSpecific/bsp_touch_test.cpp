@@ -204,6 +204,33 @@ TEST_F(TouchTest, ContactBeyondFiveRecordsIsNotRead) {
   EXPECT_EQ(Read().size(), 5u);
 }
 
+TEST_F(TouchTest, IdReportedTwiceInOneReadCountsOnce) {
+  // The first record of the id wins, whatever the finger's state.
+  const sim::RawTouch twice[] = {{kTouch_Down, 3, 40, 100},
+                                 {kTouch_Contact, 3, 90, 300},
+                                 {kTouch_Down, 4, 150, 200}};
+  sim::TouchSetRaw(twice, 3);
+  EXPECT_EQ(Read(), (Events{{100, 40, 0, Down}, {200, 150, 1, Down}}));
+  sim::TouchSetRaw(twice, 3);
+  EXPECT_EQ(Read(), Events{}) << "both hold still";
+
+  const sim::RawTouch moved[] = {{kTouch_Contact, 3, 41, 100},
+                                 {kTouch_Contact, 3, 40, 100}};
+  sim::TouchSetRaw(moved, 2);
+  EXPECT_EQ(Read(), (Events{{100, 41, 0, Move}, {200, 150, 1, Up}}));
+}
+
+TEST_F(TouchTest, IdReusedWithoutReleaseIsTheSameFingerJumping) {
+  sim::TouchDown(5, 20, 20);
+  Read();
+  // The controller missed the lift: the next contact with that id lands
+  // far away and is a move of the finger that is down.
+  sim::TouchMove(5, 450, 250);
+  EXPECT_EQ(Read(), (Events{{450, 250, 0, Move}}));
+  sim::TouchUp(5);
+  EXPECT_EQ(Read(), (Events{{450, 250, 0, Up}}));
+}
+
 TEST_F(TouchTest, ReadErrorReportsAndKeepsFingers) {
   sim::TouchDown(1, 60, 70);
   Read();

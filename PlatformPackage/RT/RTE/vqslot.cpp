@@ -1,5 +1,9 @@
 #include "vqslot.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
@@ -8,20 +12,26 @@
 
 namespace {
 
-// A queued call of a slot. Delivering is set while the slot runs, so that
-// the slot cannot queue itself again meanwhile.
+// A queued call of a slot. Twin is the next record in the same bucket of
+// its queue's index.
 struct Signal {
   Signal* Next;
   XObject Object;
   XSlotProc SlotProc;
   XObject Sender;
-  XBool Delivering;
+  Signal* Twin;
 };
+
+// The index finds a queued slot without walking the queue: with the few
+// hundred signals of a busy pass a bucket holds one or two.
+constexpr int IndexBits = 8;
+constexpr int IndexBuckets = 1 << IndexBits;
 
 // Singly linked in order of posting; Last makes appending cheap.
 struct Queue {
   Signal* First;
   Signal* Last;
+  Signal* Index[IndexBuckets];
 };
 
 typedef decltype(XRef::OnGet) Getter;
@@ -46,12 +56,24 @@ struct Subject {
 
 } // namespace
 
-static_assert(sizeof(Signal) == 20 && offsetof(Signal, Delivering) == 16);
+static_assert(sizeof(Signal) == 20 && offsetof(Signal, Twin) == 16);
 static_assert(sizeof(Observer) == 24 && offsetof(Observer, Id) == 20);
 
-static Queue Postponed;
-static Queue Idle;
-static Queue* const Queues[] = {&Postponed, &Idle};
+// The queues trade places when the idle signals become the posted ones.
+static Queue Queues[2];
+static Queue* Postponed = &Queues[0];
+static Queue* Idle = &Queues[1];
+
+// Only one slot runs at a time: the postponed queue's first.
+static const Signal* Delivered;
+
+// Delivered and dropped records wait here to be reused, still counted as
+// object memory, so that a steady flow of signals costs no heap traffic.
+// Unused is the fewest records kept since the last collection: a
+// collection frees those, which that stretch of passes never needed.
+static Signal* Kept;
+static int KeptCount;
+static int Unused;
 
 // New records go to the head of their list.
 static Observer* GlobalObservers;
@@ -73,22 +95,15 @@ static void FreeRecord(void* aRecord, int aSize) {
   VqFree(aRecord);
 }
 
-// Frees the records for which aDoomed holds and returns the last record
-// that stays.
-template <typename Record, typename Predicate>
-static Record* FreeRecords(Record*& aFirst, Predicate aDoomed) {
-  Record* last = nullptr;
-  for (Record** link = &aFirst; *link;) {
-    Record* record = *link;
-    if (aDoomed(record)) {
-      *link = record->Next;
-      FreeRecord(record, sizeof(Record));
-    } else {
-      last = record;
-      link = &record->Next;
-    }
-  }
-  return last;
+// Frees the observers for which aDoomed holds.
+template <typename Predicate>
+static void FreeObservers(Observer*& aFirst, Predicate aDoomed) {
+  for (Observer** link = &aFirst; Observer* observer = *link;)
+    if (aDoomed(observer)) {
+      *link = observer->Next;
+      FreeRecord(observer, sizeof(Observer));
+    } else
+      link = &observer->Next;
 }
 
 XSlot VqNewSlot(void* aObject, XSlotProc aSlotProc) {
@@ -103,30 +118,38 @@ void VqSignal(XSlot aSlot, XObject aSender) {
   if (aSlot.Object) aSlot.SlotProc(aSlot.Object, aSender);
 }
 
-// The slot's record in the queue, or null; aPrevious gets its predecessor.
-static Signal* FindSignal(const Queue& aQueue, XSlot aSlot,
-                          Signal** aPrevious) {
-  Signal* previous = nullptr;
-  Signal* signal = aQueue.First;
-  for (; signal; previous = signal, signal = signal->Next)
-    if (signal->Object == aSlot.Object && signal->SlotProc == aSlot.SlotProc)
-      break;
-  *aPrevious = previous;
+static Signal*& Bucket(Queue& aQueue, XObject aObject, XSlotProc aSlotProc) {
+  // Objects lie at least 16 bytes apart: the multiplications spread them.
+  constexpr XUInt32 Golden = 0x9E3779B1u;
+  const XUInt32 key =
+      static_cast<XUInt32>(reinterpret_cast<uintptr_t>(aObject)) * Golden ^
+      static_cast<XUInt32>(reinterpret_cast<uintptr_t>(aSlotProc));
+  return aQueue.Index[(key * Golden) >> (32 - IndexBits)];
+}
+
+static Signal*& BucketOf(Queue& aQueue, const Signal* aSignal) {
+  return Bucket(aQueue, aSignal->Object, aSignal->SlotProc);
+}
+
+static Signal* FindSignal(Queue& aQueue, XSlot aSlot) {
+  Signal* signal = Bucket(aQueue, aSlot.Object, aSlot.SlotProc);
+  while (signal && (signal->Object != aSlot.Object ||
+                    signal->SlotProc != aSlot.SlotProc))
+    signal = signal->Twin;
   return signal;
 }
 
-static void Unlink(Queue& aQueue, Signal* aPrevious, Signal* aSignal) {
-  (aPrevious ? aPrevious->Next : aQueue.First) = aSignal->Next;
-  if (aQueue.Last == aSignal) aQueue.Last = aPrevious;
+static void AddToIndex(Queue& aQueue, Signal* aSignal) {
+  Signal*& bucket = BucketOf(aQueue, aSignal);
+  aSignal->Twin = bucket;
+  bucket = aSignal;
 }
 
-static Signal* NewSignal(XSlot aSlot) {
-  Signal* signal = static_cast<Signal*>(
-      NewRecord(sizeof(Signal), VQ_ERROR_NO_SIGNAL_MEMORY));
-  signal->Object = aSlot.Object;
-  signal->SlotProc = aSlot.SlotProc;
-  signal->Delivering = 0;
-  return signal;
+static void RemoveFromIndex(Queue& aQueue, const Signal* aSignal) {
+  Signal** link = &BucketOf(aQueue, aSignal);
+  while (*link != aSignal)
+    link = &(*link)->Twin;
+  *link = aSignal->Twin;
 }
 
 static void Append(Queue& aQueue, Signal* aSignal) {
@@ -135,54 +158,131 @@ static void Append(Queue& aQueue, Signal* aSignal) {
   aQueue.Last = aSignal;
 }
 
+static void UnlinkFirst(Queue& aQueue) {
+  aQueue.First = aQueue.First->Next;
+  if (!aQueue.First) aQueue.Last = nullptr;
+}
+
+// Moves a waiting signal to the end and returns the record that now holds
+// it. The queue is singly linked: past the first, the successor's call
+// takes over the signal's record and the signal goes on in the successor's.
+static Signal* MoveToEnd(Queue& aQueue, Signal* aSignal) {
+  if (aSignal == aQueue.Last) return aSignal;
+  if (aSignal == aQueue.First) {
+    UnlinkFirst(aQueue);
+    Append(aQueue, aSignal);
+    return aSignal;
+  }
+  Signal* next = aSignal->Next;
+  RemoveFromIndex(aQueue, aSignal);
+  RemoveFromIndex(aQueue, next);
+  std::swap(aSignal->Object, next->Object);
+  std::swap(aSignal->SlotProc, next->SlotProc);
+  std::swap(aSignal->Sender, next->Sender);
+  AddToIndex(aQueue, aSignal);
+  AddToIndex(aQueue, next);
+  aSignal->Next = next->Next;
+  if (aQueue.Last == next) aQueue.Last = aSignal;
+  Append(aQueue, next);
+  return next;
+}
+
+static Signal* NewSignal(XSlot aSlot) {
+  Signal* signal = Kept;
+  if (signal) {
+    Kept = signal->Next;
+    if (--KeptCount < Unused) Unused = KeptCount;
+  } else
+    signal = static_cast<Signal*>(
+        NewRecord(sizeof(Signal), VQ_ERROR_NO_SIGNAL_MEMORY));
+  signal->Object = aSlot.Object;
+  signal->SlotProc = aSlot.SlotProc;
+  return signal;
+}
+
+static void Keep(Signal* aSignal) {
+  aSignal->Next = Kept;
+  Kept = aSignal;
+  KeptCount++;
+}
+
+static void FreeKept(int aCount) {
+  for (; aCount > 0; aCount--) {
+    Signal* signal = Kept;
+    Kept = signal->Next;
+    KeptCount--;
+    FreeRecord(signal, sizeof(Signal));
+  }
+  Unused = KeptCount;
+}
+
+// Takes the records for which aDoomed holds out of the queue and keeps them.
+template <typename Predicate>
+static void DropSignals(Queue& aQueue, Predicate aDoomed) {
+  aQueue.Last = nullptr;
+  for (Signal** link = &aQueue.First; Signal* signal = *link;)
+    if (aDoomed(signal)) {
+      *link = signal->Next;
+      RemoveFromIndex(aQueue, signal);
+      Keep(signal);
+    } else {
+      aQueue.Last = signal;
+      link = &signal->Next;
+    }
+}
+
 // Re-queueing a slot moves it to the end, so it runs once, after whatever
 // was queued meanwhile, with the latest sender.
 static void Enqueue(Queue& aQueue, XSlot aSlot, XObject aSender,
                     bool aReportBusy) {
   if (!aSlot.Object) return;
-  Signal* previous;
-  Signal* signal = FindSignal(aQueue, aSlot, &previous);
-  if (signal && signal->Delivering) {
+  Signal* signal = FindSignal(aQueue, aSlot);
+  if (signal && signal == Delivered) {
     if (aReportBusy) VqError(VQ_ERROR_SLOT_BEING_DELIVERED);
     return;
   }
   if (signal)
-    Unlink(aQueue, previous, signal);
-  else
+    signal = MoveToEnd(aQueue, signal);
+  else {
     signal = NewSignal(aSlot);
+    Append(aQueue, signal);
+    AddToIndex(aQueue, signal);
+  }
   signal->Sender = aSender;
-  Append(aQueue, signal);
 }
 
 void VqPostSignal(XSlot aSlot, XObject aSender) {
-  Enqueue(Postponed, aSlot, aSender, true);
+  Enqueue(*Postponed, aSlot, aSender, true);
 }
 
 void VqIdleSignal(XSlot aSlot, XObject aSender) {
-  Enqueue(Idle, aSlot, aSender, false);
+  Enqueue(*Idle, aSlot, aSender, false);
 }
 
 int VqProcessSignals() {
-  int delivered = Postponed.First != nullptr;
-  while (Signal* signal = Postponed.First) {
-    signal->Delivering = 1;
+  int delivered = Postponed->First != nullptr;
+  while (Signal* signal = Postponed->First) {
+    Delivered = signal;
     signal->SlotProc(signal->Object, signal->Sender);
+    Delivered = nullptr;
     // Whatever the slot posted went behind it, so it is still the first.
-    Unlink(Postponed, nullptr, signal);
-    FreeRecord(signal, sizeof(Signal));
+    RemoveFromIndex(*Postponed, signal);
+    UnlinkFirst(*Postponed);
+    Keep(signal);
   }
-  Postponed = Idle;
-  Idle = Queue{};
+  std::swap(Postponed, Idle);
   return delivered;
 }
 
 int VqAnyPendingSignals() {
-  return Postponed.First != nullptr || Idle.First != nullptr;
+  return Postponed->First != nullptr || Idle->First != nullptr;
 }
 
+// Nothing is left to reuse the kept records either.
 void VqDiscardSignals() {
-  for (Queue* queue : Queues)
-    queue->Last = FreeRecords(queue->First, [](Signal*) { return true; });
+  for (Queue* queue : {Postponed, Idle})
+    DropSignals(*queue, [](Signal*) { return true; });
+  FreeKept(KeptCount);
 }
 
 // Outside a collection every Mark is 0; the chain ends with Mark 1.
@@ -193,7 +293,7 @@ static bool IsMarked(XObject aObject) {
 static XObject const ChainEnd = reinterpret_cast<XObject>(1);
 
 XObject VqMarkSignals(XObject aLast) {
-  for (Queue* queue : Queues)
+  for (Queue* queue : {Postponed, Idle})
     for (Signal* signal = queue->First; signal; signal = signal->Next) {
       XObject sender = signal->Sender;
       if (IsMarked(signal->Object) && sender && !IsMarked(sender)) {
@@ -205,15 +305,17 @@ XObject VqMarkSignals(XObject aLast) {
   return aLast;
 }
 
-// A signal that is being delivered is freed by its delivery.
+// The signal being delivered is dropped by its delivery. Kept records that
+// no pass needed since the last collection are freed.
 void VqDisposeSignals() {
   auto doomed = [](Signal* aSignal) {
-    return !aSignal->Delivering &&
+    return aSignal != Delivered &&
            (!IsMarked(aSignal->Object) ||
             (aSignal->Sender && !IsMarked(aSignal->Sender)));
   };
-  for (Queue* queue : Queues)
-    queue->Last = FreeRecords(queue->First, doomed);
+  for (Queue* queue : {Postponed, Idle})
+    DropSignals(*queue, doomed);
+  FreeKept(Unused);
 }
 
 void VqDisposeObservers() {
@@ -222,7 +324,7 @@ void VqDisposeObservers() {
            (aObserver->Object && !IsMarked(aObserver->Object));
   };
   for (Observer** list : ObserverLists)
-    FreeRecords(*list, doomed);
+    FreeObservers(*list, doomed);
 }
 
 static bool Watches(const Observer* aObserver, Subject aSubject) {
