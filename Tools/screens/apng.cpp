@@ -9,8 +9,8 @@ namespace screens {
 namespace {
 
 constexpr uint8_t Signature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
-constexpr int BytesPerPixel = 3;   // the frames given
-constexpr int StoredPerPixel = 4;  // the file: RGBA
+constexpr int BytesPerPixel = 3;  // the frames given
+constexpr int StoredPerPixel = 4; // the file: RGBA
 // A frame's delay is a 16-bit count of milliseconds.
 constexpr uint32_t MaxDelayMs = 65535;
 
@@ -19,14 +19,14 @@ struct Region {
   int X = 0, Y = 0, Width = 0, Height = 0;
 };
 
+void Be32(std::vector<uint8_t>& aTo, uint32_t aValue) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    aTo.push_back(uint8_t(aValue >> shift));
+}
+
 struct Writer {
   std::vector<uint8_t> Bytes;
   uint32_t Sequence = 0; // fcTL and fdAT chunks count on one sequence
-
-  void Be32(std::vector<uint8_t>& aTo, uint32_t aValue) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-      aTo.push_back(uint8_t(aValue >> shift));
-  }
 
   void Chunk(const char (&aType)[5], const std::vector<uint8_t>& aData) {
     Be32(Bytes, uint32_t(aData.size()));
@@ -44,14 +44,12 @@ Region Differing(int aWidth, int aHeight, const std::vector<uint8_t>& aBefore,
   for (int y = 0; y < aHeight; y++)
     for (int x = 0; x < aWidth; x++) {
       const size_t at = (size_t(y) * aWidth + x) * BytesPerPixel;
-      if (aBefore[at] == aAfter[at] && aBefore[at + 1] == aAfter[at + 1] &&
-          aBefore[at + 2] == aAfter[at + 2])
+      if (std::equal(&aBefore[at], &aBefore[at] + BytesPerPixel, &aAfter[at]))
         continue;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = std::max(bottom, y);
     }
-  if (right < 0)
-    return {};
+  if (right < 0) return {};
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -59,8 +57,7 @@ uint8_t Paeth(int aLeft, int aUp, int aUpLeft) {
   const int p = aLeft + aUp - aUpLeft;
   const int toLeft = std::abs(p - aLeft), toUp = std::abs(p - aUp),
             toUpLeft = std::abs(p - aUpLeft);
-  if (toLeft <= toUp && toLeft <= toUpLeft)
-    return uint8_t(aLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return uint8_t(aLeft);
   return uint8_t(toUp <= toUpLeft ? aUp : aUpLeft);
 }
 
@@ -87,8 +84,7 @@ void AppendFilteredRow(std::vector<uint8_t>& aTo, const uint8_t* aRow,
       row.push_back(value);
       sum += value < 128 ? value : 256 - value;
     }
-    if (bestSum < 0 || sum < bestSum)
-      best.swap(row), bestSum = sum;
+    if (bestSum < 0 || sum < bestSum) best.swap(row), bestSum = sum;
   }
   aTo.insert(aTo.end(), best.begin(), best.end());
 }
@@ -103,10 +99,12 @@ std::vector<uint8_t> Compressed(int aWidth, const std::vector<uint8_t>& aRgb,
   std::vector<uint8_t> rows(size_t(rowBytes) * aRegion.Height);
   uint8_t* to = rows.data();
   for (int y = aRegion.Y; y < aRegion.Y + aRegion.Height; y++)
-    for (int x = aRegion.X; x < aRegion.X + aRegion.Width; x++, to += 4) {
+    for (int x = aRegion.X; x < aRegion.X + aRegion.Width;
+         x++, to += StoredPerPixel) {
       const size_t at = (size_t(y) * aWidth + x) * BytesPerPixel;
       const uint8_t* pixel = aRgb.data() + at;
-      if (aBefore && std::equal(pixel, pixel + 3, aBefore->data() + at))
+      if (aBefore &&
+          std::equal(pixel, pixel + BytesPerPixel, aBefore->data() + at))
         continue;
       to[0] = pixel[0], to[1] = pixel[1], to[2] = pixel[2], to[3] = 255;
     }
@@ -165,28 +163,29 @@ std::vector<uint8_t> WriteApng(int aWidth, int aHeight,
   const std::vector<Shown> shown = Distinct(aWidth, aHeight, aFrames);
   for (const Shown& frame : shown)
     if (frame.DelayMs > MaxDelayMs) {
-      *aError = "a frame shown longer than " + std::to_string(MaxDelayMs) + " ms";
+      *aError =
+          "a frame shown longer than " + std::to_string(MaxDelayMs) + " ms";
       return {};
     }
 
   Writer out;
   out.Bytes.assign(Signature, Signature + 8);
   std::vector<uint8_t> header;
-  out.Be32(header, uint32_t(aWidth));
-  out.Be32(header, uint32_t(aHeight));
+  Be32(header, uint32_t(aWidth));
+  Be32(header, uint32_t(aHeight));
   header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, no interlace
   out.Chunk("IHDR", header);
   std::vector<uint8_t> animation;
-  out.Be32(animation, uint32_t(shown.size()));
-  out.Be32(animation, 0); // plays for ever
+  Be32(animation, uint32_t(shown.size()));
+  Be32(animation, 0); // plays for ever
   out.Chunk("acTL", animation);
 
   for (size_t i = 0; i < shown.size(); i++) {
     const Region area = shown[i].Area;
     std::vector<uint8_t> control;
-    out.Be32(control, out.Sequence++);
+    Be32(control, out.Sequence++);
     for (int value : {area.Width, area.Height, area.X, area.Y})
-      out.Be32(control, uint32_t(value));
+      Be32(control, uint32_t(value));
     // The delay in milliseconds; the area stays as drawn, and is drawn over
     // the frame before (the first replaces the fully transparent canvas).
     for (uint32_t delay : {shown[i].DelayMs, 1000u})
@@ -202,7 +201,7 @@ std::vector<uint8_t> WriteApng(int aWidth, int aHeight,
       continue;
     }
     std::vector<uint8_t> frameData;
-    out.Be32(frameData, out.Sequence++);
+    Be32(frameData, out.Sequence++);
     frameData.insert(frameData.end(), data.begin(), data.end());
     out.Chunk("fdAT", frameData);
   }

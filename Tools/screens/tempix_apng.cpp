@@ -29,8 +29,7 @@ bool ReadPicture(const std::string& aFile, Picture* aPicture) {
     ~Decoder() { png_image_free(&image); }
   } decoder;
   png_image& image = decoder.image;
-  if (!png_image_begin_read_from_file(&image, aFile.c_str()))
-    return false;
+  if (!png_image_begin_read_from_file(&image, aFile.c_str())) return false;
   image.format = PNG_FORMAT_RGB;
   aPicture->Width = int(image.width);
   aPicture->Height = int(image.height);
@@ -48,7 +47,8 @@ int Fail(const std::string& aMessage, int aStatus) {
 
 int main(int argc, char** argv) {
   if (argc < 3)
-    return Fail("usage: tempix_apng OUT.png FRAME.png:MS [FRAME.png:MS ...]", 2);
+    return Fail("usage: tempix_apng OUT.png FRAME.png:MS [FRAME.png:MS ...]",
+                2);
   std::vector<screens::ApngFrame> frames;
   int width = 0, height = 0;
   for (int i = 2; i < argc; i++) {
@@ -75,12 +75,11 @@ int main(int argc, char** argv) {
   std::string error;
   const std::vector<uint8_t> bytes =
       screens::WriteApng(width, height, frames, &error);
-  if (bytes.empty())
-    return Fail(error, 1);
+  if (bytes.empty()) return Fail(error, 1);
   std::ofstream out(argv[1], std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            std::streamsize(bytes.size()));
   out.close();
-  if (!out)
-    return Fail(std::string("cannot write '") + argv[1] + "'", 1);
+  if (!out) return Fail(std::string("cannot write '") + argv[1] + "'", 1);
   return 0;
 }

@@ -29,7 +29,8 @@ struct Chunk {
 
 // The chunks after the signature; a bad length or checksum fails the test.
 std::vector<Chunk> ChunksOf(const std::vector<uint8_t>& aFile) {
-  static const uint8_t Signature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+  static const uint8_t Signature[8] = {137,  'P',  'N', 'G',
+                                       '\r', '\n', 26,  '\n'};
   EXPECT_GE(aFile.size(), 8u);
   EXPECT_EQ(std::memcmp(aFile.data(), Signature, 8), 0);
   std::vector<Chunk> chunks;
@@ -50,7 +51,8 @@ std::vector<Chunk> ChunksOf(const std::vector<uint8_t>& aFile) {
 
 uint8_t Paeth(int aLeft, int aUp, int aUpLeft) {
   const int p = aLeft + aUp - aUpLeft;
-  const int a = std::abs(p - aLeft), b = std::abs(p - aUp), c = std::abs(p - aUpLeft);
+  const int a = std::abs(p - aLeft), b = std::abs(p - aUp),
+            c = std::abs(p - aUpLeft);
   return uint8_t(a <= b && a <= c ? aLeft : b <= c ? aUp : aUpLeft);
 }
 
@@ -60,7 +62,8 @@ std::vector<uint8_t> Unfiltered(const std::vector<uint8_t>& aData, int aWidth,
   const int rowBytes = aWidth * 4;
   std::vector<uint8_t> raw(size_t(rowBytes + 1) * aHeight);
   uLongf size = uLongf(raw.size());
-  EXPECT_EQ(uncompress(raw.data(), &size, aData.data(), uLong(aData.size())), Z_OK);
+  EXPECT_EQ(uncompress(raw.data(), &size, aData.data(), uLong(aData.size())),
+            Z_OK);
   EXPECT_EQ(size, raw.size());
   std::vector<uint8_t> rows(size_t(rowBytes) * aHeight);
   for (int y = 0; y < aHeight; y++) {
@@ -126,11 +129,13 @@ Decoded Play(const std::vector<uint8_t>& aFile) {
       const uint32_t delayMs = control[20] << 8 | control[21];
       EXPECT_EQ(control[22] << 8 | control[23], 1000);
       const bool over = control[25] == 1;
-      const std::vector<uint8_t> rows = Unfiltered(data, int(area.Width), int(area.Height));
+      const std::vector<uint8_t> rows =
+          Unfiltered(data, int(area.Width), int(area.Height));
       for (uint32_t y = 0; y < area.Height; y++)
         for (uint32_t x = 0; x < area.Width; x++) {
           const uint8_t* from = &rows[(size_t(y) * area.Width + x) * 4];
-          uint8_t* to = &canvas[((size_t(area.Y + y) * Width) + area.X + x) * 4];
+          uint8_t* to =
+              &canvas[((size_t(area.Y + y) * Width) + area.X + x) * 4];
           EXPECT_TRUE(from[3] == 0 || from[3] == 255);
           if (!over || from[3] == 255) std::memcpy(to, from, 4);
         }
@@ -155,7 +160,8 @@ protected:
     std::vector<uint8_t> rgb;
     for (int y = 0; y < Height; y++)
       for (int x = 0; x < Width; x++)
-        rgb.insert(rgb.end(), {uint8_t(x * 10), uint8_t(y * 15), uint8_t(x ^ y)});
+        rgb.insert(rgb.end(),
+                   {uint8_t(x * 10), uint8_t(y * 15), uint8_t(x ^ y)});
     return rgb;
   }
   static void Paint(std::vector<uint8_t>& aRgb, int aX, int aY, uint8_t aRed) {
@@ -166,7 +172,8 @@ protected:
     std::vector<uint8_t> picture = Gradient();
     frames.push_back({picture, 500});
     for (int y = 3; y < 7; y++)
-      for (int x = 5; x < 11; x++) Paint(picture, x, y, 255);
+      for (int x = 5; x < 11; x++)
+        Paint(picture, x, y, 255);
     frames.push_back({picture, 40});
     frames.push_back({picture, 60});
     Paint(picture, 8, 5, Gradient()[(5 * Width + 8) * 3]);
@@ -201,7 +208,8 @@ TEST_F(ApngFrames, AReaderOfStillPicturesShowsTheFirstFrame) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
+  ASSERT_TRUE(
+      png_image_begin_read_from_memory(&image, file.data(), file.size()));
   image.format = PNG_FORMAT_RGB;
   std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
@@ -223,10 +231,13 @@ struct FaultCase {
   const char* error;
 };
 
-void PrintTo(const FaultCase& aCase, std::ostream* aOut) { *aOut << aCase.name; }
+void PrintTo(const FaultCase& aCase, std::ostream* aOut) {
+  *aOut << aCase.name;
+}
 
 const FaultCase FaultCases[] = {
-    {"NoFrames", [](const std::vector<ApngFrame>&) { return std::vector<ApngFrame>{}; },
+    {"NoFrames",
+     [](const std::vector<ApngFrame>&) { return std::vector<ApngFrame>{}; },
      "no frames"},
     {"AFrameOfAnotherSize",
      [](const std::vector<ApngFrame>& aGood) {
@@ -242,15 +253,19 @@ const FaultCase FaultCases[] = {
      "a frame shown longer than 65535 ms"},
 };
 
-class ApngFaults : public ApngFrames, public testing::WithParamInterface<FaultCase> {};
+class ApngFaults : public ApngFrames,
+                   public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(ApngFaults, WriteNothingAndSayWhy) {
   std::string error;
-  EXPECT_TRUE(WriteApng(Width, Height, GetParam().frames(frames), &error).empty());
+  EXPECT_TRUE(
+      WriteApng(Width, Height, GetParam().frames(frames), &error).empty());
   EXPECT_EQ(error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Apng, ApngFaults, testing::ValuesIn(FaultCases),
-                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
+                         [](const auto& aInfo) {
+                           return std::string(aInfo.param.name);
+                         });
 
 } // namespace
