@@ -3,7 +3,7 @@
 // marks then split the cycle counter into working and sleeping cycles as
 // they do on the board, and their busy share per phase stands beside the
 // emulated core's in bench/budget_report.sh. One line per phase:
-//   budget|sim|<phase>|<busy 0.01 %>
+//   budget|sim|<phase>|<frames>|<busy 0.01 %>
 // Runs the whole schedule once, some 40 s of wall time.
 #include <benchmark/benchmark.h>
 
@@ -38,8 +38,8 @@ private:
 void Report(const budget::Phase* aPhase, const budget::Figures& aFigures) {
   const uint64_t busy =
       aFigures.elapsedNs ? aFigures.busyNs * 10000 / aFigures.elapsedNs : 0;
-  VqPrint("budget|sim|%s|%u\n", aPhase ? aPhase->name : "whole run",
-          static_cast<unsigned>(busy));
+  VqPrint("budget|sim|%s|%u|%u\n", aPhase ? aPhase->name : "whole run",
+          aFigures.frames, static_cast<unsigned>(busy));
 }
 
 void Print(char aChar, void*) {

@@ -37,18 +37,22 @@ grep -h '^budget|' "$out/m7.log" "$out/sim.log" | awk -F'|' '
     frames[$3] = $4; median[$3] = $5; worst[$3] = $6; second[$3] = $7
     busy[$3] = $8
   }
-  $2 == "sim" { simbusy[$3] = $4 }
+  $2 == "sim" { simframes[$3] = $4; simbusy[$3] = $5 }
   END {
     print "Frame budget: the Cortex-M7 under the emulator in instructions, a"
     print "frame being the main-loop pass that drew it; asleep: the share of"
     print "the 600 MHz core left at one instruction per cycle, beside the share"
     print "the CPU-load marks count on the simulator (real time, this host)."
-    printf "%-18s %6s %11s %11s %12s %10s %10s\n", "", "frames",
-      "median", "worst", "per second", "asleep M7", "asleep sim"
+    print "The emulated board writes the accelerator'"'"'s pixels on the core itself,"
+    print "far slower than the block beside the core on the board: the slides"
+    print "draw fewer frames there than on the simulator (sim), so their"
+    print "instructions per second are low by that ratio; per frame they hold."
+    printf "%-18s %6s %6s %11s %11s %12s %10s %10s\n", "", "frames",
+      "sim", "median", "worst", "per second", "asleep M7", "asleep sim"
     for (i = 1; i <= phases; i++) {
       p = order[i]
-      printf "%-18s %6d %11s %11s %12s %10s %10s\n", p, frames[p],
-        p == "whole run" ? "" : grouped(median[p]), grouped(worst[p]),
+      printf "%-18s %6d %6d %11s %11s %12s %10s %10s\n", p, frames[p],
+        simframes[p], p == "whole run" ? "" : grouped(median[p]), grouped(worst[p]),
         grouped(second[p]), share(10000 - busy[p]),
         share(10000 - simbusy[p])
       if (p != "whole run" && worst[p] + 0 > worstframe) {

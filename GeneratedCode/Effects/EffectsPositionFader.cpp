@@ -101,8 +101,7 @@ void EffectsPositionFader_OnStart(EffectsPositionFader _this) {
     _this->wasBuffered = CoreGroup__OnGetBuffered(group);
     CoreGroup__OnSetBuffered(group, 1);
   }
-  opacity->Outlet = VqNewRef(group, reinterpret_cast<XRefProc>(GetOpacity),
-                             reinterpret_cast<XRefProc>(SetOpacity));
+  opacity->Outlet = VqNewRefTo<GetOpacity, SetOpacity>(group);
   position->OnAnimate =
       VqNewSlot(_this, VqProc<EffectsPositionFader_onAnimate>);
   Prepare(_this, opacity);

@@ -19,9 +19,8 @@ static constexpr XInt32 ShiftDuration = 500;  // ms
 static constexpr XRect BubbleStart = {{190, 270}, {310, 390}};
 
 static XRef ScrollOffsetOf(ViewsImage aImage) {
-  return VqNewRef(aImage,
-                  reinterpret_cast<XRefProc>(ViewsImage__OnGetScrollOffset),
-                  reinterpret_cast<XRefProc>(ViewsImage__OnSetScrollOffset));
+  return VqNewRefTo<ViewsImage__OnGetScrollOffset,
+                    ViewsImage__OnSetScrollOffset>(aImage);
 }
 
 static void InitBubbleEffect(TempixBackground _this, EffectsFloatEffect aEffect,
@@ -129,10 +128,8 @@ void TempixBackground_OnSetCurrentBackground(TempixBackground _this,
   if (value == _this->CurrentBackground) return;
   _this->CurrentBackground = value;
   VqNotifyRefObservers(
-      VqNewRef(
-          _this,
-          reinterpret_cast<XRefProc>(TempixBackground_OnGetCurrentBackground),
-          reinterpret_cast<XRefProc>(TempixBackground_OnSetCurrentBackground)),
+      VqNewRefTo<TempixBackground_OnGetCurrentBackground,
+                 TempixBackground_OnSetCurrentBackground>(_this),
       0);
   CoreGroup__InvalidateViewState(_this);
 }

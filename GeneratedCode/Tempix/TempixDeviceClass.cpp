@@ -34,10 +34,8 @@ void TempixDeviceClass_OnSetCurrentBackground(TempixDeviceClass _this,
   if (value == _this->CurrentBackground) return;
   _this->CurrentBackground = value;
   VqNotifyRefObservers(
-      VqNewRef(
-          _this,
-          reinterpret_cast<XRefProc>(TempixDeviceClass_OnGetCurrentBackground),
-          reinterpret_cast<XRefProc>(TempixDeviceClass_OnSetCurrentBackground)),
+      VqNewRefTo<TempixDeviceClass_OnGetCurrentBackground,
+                 TempixDeviceClass_OnSetCurrentBackground>(_this),
       0);
 }
 

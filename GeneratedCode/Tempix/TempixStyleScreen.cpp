@@ -31,10 +31,8 @@ static WidgetSetRadioButton Button(TempixStyleScreen _this, int aIndex) {
 }
 
 static XRef DeviceBackground() {
-  return VqNewRef(
-      TempixDevice(),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnGetCurrentBackground),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnSetCurrentBackground));
+  return VqNewRefTo<TempixDeviceClass_OnGetCurrentBackground,
+                    TempixDeviceClass_OnSetCurrentBackground>(TempixDevice());
 }
 
 // A white face that fills the button, dark unless chosen.

@@ -9,10 +9,8 @@
 static constexpr XRect Screen = {{0, 0}, {480, 272}};
 
 static XRef DeviceBackground() {
-  return VqNewRef(
-      TempixDevice(),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnGetCurrentBackground),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnSetCurrentBackground));
+  return VqNewRefTo<TempixDeviceClass_OnGetCurrentBackground,
+                    TempixDeviceClass_OnSetCurrentBackground>(TempixDevice());
 }
 
 // The first clock screen comes without a transition.

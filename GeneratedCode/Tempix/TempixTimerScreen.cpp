@@ -39,15 +39,13 @@ static TempixDigit Digit(TempixTimerScreen _this, int aIndex) {
 }
 
 static XRef TimerCurrentRef(TempixTimerScreen _this) {
-  return VqNewRef(
-      _this, reinterpret_cast<XRefProc>(TempixTimerScreen_OnGetTimerCurrent),
-      reinterpret_cast<XRefProc>(TempixTimerScreen_OnSetTimerCurrent));
+  return VqNewRefTo<TempixTimerScreen_OnGetTimerCurrent,
+                    TempixTimerScreen_OnSetTimerCurrent>(_this);
 }
 
 static XRef ActiveRef(TempixTimerScreen _this) {
-  return VqNewRef(_this,
-                  reinterpret_cast<XRefProc>(TempixTimerScreen_OnGetActive),
-                  reinterpret_cast<XRefProc>(TempixTimerScreen_OnSetActive));
+  return VqNewRefTo<TempixTimerScreen_OnGetActive,
+                    TempixTimerScreen_OnSetActive>(_this);
 }
 
 static void InitDot(ViewsFillPath aDot, XRect aBounds, GraphicsPath aPath) {

@@ -19,10 +19,8 @@ void Count(XObject, XObject) {
 }
 
 XRef DeviceBackground() {
-  return VqNewRef(
-      TempixDevice(),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnGetCurrentBackground),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnSetCurrentBackground));
+  return VqNewRefTo<TempixDeviceClass_OnGetCurrentBackground,
+                    TempixDeviceClass_OnSetCurrentBackground>(TempixDevice());
 }
 
 class BackgroundTest : public ApplicationTest {

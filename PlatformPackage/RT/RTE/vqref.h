@@ -12,6 +12,33 @@ typedef decltype(XRef::OnGet) XRefProc;
 
 XRef VqNewRef(void* aObject, XRefProc aOnGet, XRefProc aOnSet);
 
+// Getters and setters take their own class, but the typed accessors below
+// call T (*)(XObject): calling a procedure through another type is
+// undefined, so a reference goes through these thunks, which convert the
+// object and are called exactly as they are typed.
+template <auto Proc>
+struct XRefThunk;
+
+template <typename Object, typename T, T (*Get)(Object)>
+struct XRefThunk<Get> {
+  static T Call(XObject aObject) { return Get(static_cast<Object>(aObject)); }
+};
+
+template <typename Object, typename T, void (*Set)(Object, T)>
+struct XRefThunk<Set> {
+  static void Call(XObject aObject, T aValue) {
+    Set(static_cast<Object>(aObject), aValue);
+  }
+};
+
+// The reference to the property of aObject read by OnGet and written by
+// OnSet. Every reference to one property compares equal, wherever made.
+template <auto OnGet, auto OnSet>
+XRef VqNewRefTo(void* aObject) {
+  return VqNewRef(aObject, reinterpret_cast<XRefProc>(&XRefThunk<OnGet>::Call),
+                  reinterpret_cast<XRefProc>(&XRefThunk<OnSet>::Call));
+}
+
 // 0 when object, getter and setter are equal, else 1.
 int VqCompRef(XRef aRef1, XRef aRef2);
 
