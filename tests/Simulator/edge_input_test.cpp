@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "board_config.h"
 #include "sim_probe.h"
 #include "sim_soc.h"
+#include "touch_trace.h"
 #include "vq_bsp_clock.h"
 #include "vq_bsp_trace.h"
 #include "vqmain.h"
@@ -31,6 +33,19 @@ struct FirmwareRun {
   // was shut down.
   std::string console;
   uint32_t clockAtEnd;
+  // The run ends at the firmware's first idle wait after its duration,
+  // which drawing may put off.
+  uint64_t endNs;
+
+  uint32_t WholeSecondsSince(uint64_t aNs) const {
+    return uint32_t((endNs - aNs) / 1000000000u);
+  }
+};
+
+// A touch event the trace should show, and the moment its input came.
+struct Traced {
+  uint64_t inputMs;
+  std::string event;
 };
 
 std::string Console;
@@ -71,9 +86,34 @@ FirmwareRun RunFirmware(uint32_t aClock, uint64_t aMs,
 
   EXPECT_EQ(sim::Run(VqFirmwareMain), 0);
   const uint32_t clock = VqBspClockGetTime();
+  const uint64_t endNs = sim::NowNs();
   VqDone();
   VqBspTraceInput(false);
-  return {BetweenTableAndShutDown(Console), clock};
+  return {BetweenTableAndShutDown(Console), clock, endNs};
+}
+
+// The console holds the expected events in order and nothing else, each
+// read by the first pass after its input.
+void ExpectTrace(const std::string& aConsole,
+                 const std::vector<Traced>& aExpected) {
+  std::istringstream lines(aConsole);
+  size_t count = 0;
+  for (std::string line; std::getline(lines, line); count++) {
+    TouchTraceLine traced;
+    if (!ReadTouchTrace(line, traced)) {
+      ADD_FAILURE() << "not a touch event: " << line;
+      continue;
+    }
+    if (count >= aExpected.size()) {
+      ADD_FAILURE() << "one event too many: " << line;
+      continue;
+    }
+    const Traced& expected = aExpected[count];
+    EXPECT_EQ(traced.event, expected.event) << line;
+    EXPECT_GE(traced.atMs, expected.inputMs) << line;
+    EXPECT_LE(traced.atMs, expected.inputMs + LongestPassMs) << line;
+  }
+  EXPECT_EQ(count, aExpected.size()) << aConsole;
 }
 
 // A report of contacts as the controller sends them (panel axes: its x runs
@@ -103,12 +143,12 @@ TEST(EdgeInput, ContactsBeyondThePanelNeverReachTheLoop) {
     const FirmwareRun run = RunFirmware(
         LeapDay2024, 800, {{600, Report({point}, 1)}, {700, NoContacts()}});
     const std::string at = std::to_string(c.x) + ", " + std::to_string(c.y);
-    EXPECT_EQ(run.console, c.reaches
-                               ? "input 0.600 s: touch down finger 0 at " + at +
-                                     "\ninput 0.700 s: touch up finger 0 at " +
-                                     at + "\n"
-                               : "")
-        << at;
+    SCOPED_TRACE(at);
+    if (c.reaches)
+      ExpectTrace(run.console, {{600, "touch down finger 0 at " + at},
+                                {700, "touch up finger 0 at " + at}});
+    else
+      EXPECT_EQ(run.console, "");
   }
 }
 
@@ -117,18 +157,20 @@ TEST(EdgeInput, MoreContactsThanRecordsGiveFiveFingers) {
   for (int i = 0; i < 5; i++)
     points.push_back({kTouch_Down, uint8_t(10 + i), uint16_t(20 + 40 * i),
                       uint16_t(50 + 80 * i)});
-  std::string expected;
+  std::vector<Traced> expected;
   for (const char* what : {"down", "up"})
     for (int i = 0; i < 5; i++)
-      expected += std::string("input 0.") + (what[0] == 'd' ? "100" : "300") +
-                  " s: touch " + what + " finger " + std::to_string(i) +
-                  " at " + std::to_string(50 + 80 * i) + ", " +
-                  std::to_string(20 + 40 * i) + "\n";
+      expected.push_back({what[0] == 'd' ? 100u : 300u,
+                          std::string("touch ") + what + " finger " +
+                              std::to_string(i) + " at " +
+                              std::to_string(50 + 80 * i) + ", " +
+                              std::to_string(20 + 40 * i)});
 
   for (int count : {11, 15}) {
+    SCOPED_TRACE(std::to_string(count) + " points reported");
     const FirmwareRun run = RunFirmware(
         LeapDay2024, 400, {{100, Report(points, count)}, {300, NoContacts()}});
-    EXPECT_EQ(run.console, expected) << count << " points reported";
+    ExpectTrace(run.console, expected);
   }
 }
 
@@ -141,28 +183,30 @@ TEST(EdgeInput, ContactIdsBackWithoutARelease) {
        // The lift was missed: the id lands far away, a jump of that finger.
        {200, Report({{kTouch_Down, 7, 250, 450}}, 1)},
        {300, NoContacts()}});
-  EXPECT_EQ(run.console, "input 0.100 s: touch down finger 0 at 100, 40\n"
-                         "input 0.200 s: touch move finger 0 at 450, 250\n"
-                         "input 0.300 s: touch up finger 0 at 450, 250\n");
+  ExpectTrace(run.console, {{100, "touch down finger 0 at 100, 40"},
+                            {200, "touch move finger 0 at 450, 250"},
+                            {300, "touch up finger 0 at 450, 250"}});
 }
 
 TEST(EdgeInput, ClockAtPowerUpBelowTheMinimumTakesTheDefaultSilently) {
   struct Case {
     uint32_t atPowerUp;
-    uint32_t afterOneSecond;
+    uint32_t taken;
   };
   const Case cases[] = {
-      {0, RTC_DEFAULT_TIME + 1},     // the clock battery ran out
-      {86399, RTC_DEFAULT_TIME + 1}, // 1970-01-01 23:59:59
-      {86400, RTC_DEFAULT_TIME + 1}, // 1970-01-02
-      {RTC_MINIMUM_TIME - 1, RTC_DEFAULT_TIME + 1},
-      {RTC_MINIMUM_TIME, RTC_MINIMUM_TIME + 1},
-      {0xFFFFFFFEu, 0xFFFFFFFFu}, // 2106-02-07 06:28:15 after a second
+      {0, RTC_DEFAULT_TIME},     // the clock battery ran out
+      {86399, RTC_DEFAULT_TIME}, // 1970-01-01 23:59:59
+      {86400, RTC_DEFAULT_TIME}, // 1970-01-02
+      {RTC_MINIMUM_TIME - 1, RTC_DEFAULT_TIME},
+      {RTC_MINIMUM_TIME, RTC_MINIMUM_TIME},
+      {0xFFFFFFFEu, 0xFFFFFFFEu}, // 2106-02-07 06:28:14
   };
   for (const Case& c : cases) {
     const FirmwareRun run = RunFirmware(c.atPowerUp, 1000, {});
     EXPECT_EQ(run.console, "") << c.atPowerUp;
-    EXPECT_EQ(run.clockAtEnd, c.afterOneSecond) << c.atPowerUp;
+    // Taken at power-up, then counting the board's seconds.
+    EXPECT_EQ(run.clockAtEnd, uint32_t(c.taken + run.WholeSecondsSince(0)))
+        << c.atPowerUp;
   }
 }
 
@@ -171,8 +215,10 @@ TEST(EdgeInput, ClockRunsOnPastTheEndOfItsRange) {
   // reads 1970 again, as the board's would, and the firmware runs on.
   const FirmwareRun run = RunFirmware(0xFFFFFFFEu, 3000, {});
   EXPECT_EQ(run.console, "");
-  EXPECT_EQ(run.clockAtEnd, 1u);
-  EXPECT_EQ(sim::RtcSeconds(), 1u);
+  ASSERT_GE(run.WholeSecondsSince(0), 2u) << "the end was not passed";
+  const uint32_t expected = uint32_t(0xFFFFFFFEu + run.WholeSecondsSince(0));
+  EXPECT_EQ(run.clockAtEnd, expected);
+  EXPECT_EQ(sim::RtcSeconds(), expected);
 }
 
 TEST(EdgeInput, ClockSetAtTheEndsOfItsRangeWhileRunning) {
@@ -185,8 +231,14 @@ TEST(EdgeInput, ClockSetAtTheEndsOfItsRangeWhileRunning) {
                         {0xFFFFFFFFu, {2106, 2, 7, 6, 28, 15}}};
   for (const Case& c : cases) {
     // Set as the settings screen sets it; only the start checks the range.
-    const FirmwareRun run = RunFirmware(
-        LeapDay2024, 200, {{100, [&c] { DeviceDriver_SetTime(c.time); }}});
+    uint64_t setNs = 0;
+    uint32_t readBack = 0;
+    const FirmwareRun run =
+        RunFirmware(LeapDay2024, 200, {{100, [&] {
+                                          DeviceDriver_SetTime(c.time);
+                                          setNs = sim::NowNs();
+                                          readBack = VqBspClockGetTime();
+                                        }}});
     EXPECT_EQ(run.console, "");
     const snvs_hp_rtc_datetime_t written = sim::RtcLastWritten();
     EXPECT_EQ(written.year, c.calendar.year) << c.time;
@@ -195,7 +247,10 @@ TEST(EdgeInput, ClockSetAtTheEndsOfItsRangeWhileRunning) {
     EXPECT_EQ(written.hour, c.calendar.hour) << c.time;
     EXPECT_EQ(written.minute, c.calendar.minute) << c.time;
     EXPECT_EQ(written.second, c.calendar.second) << c.time;
-    EXPECT_EQ(run.clockAtEnd, c.time) << c.time;
+    EXPECT_EQ(readBack, c.time);
+    // Counting on from there, past the end of the range too.
+    EXPECT_EQ(run.clockAtEnd, uint32_t(c.time + run.WholeSecondsSince(setNs)))
+        << c.time;
   }
 }
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <vector>
 
 #include "simulator_run.h"
+#include "touch_trace.h"
 
 // The build stamp is the one line that differs from build to build.
 static std::string WithoutBuildStamp(const std::string& aText) {
@@ -77,6 +79,48 @@ static std::string AfterTable(const std::string& aConsole) {
                                      : aConsole.substr(second + rule.size());
 }
 
+// A touch event the trace should show, the moment its input came, and the
+// outage of the controller that follows it.
+struct EventThenOutage {
+  unsigned inputMs;
+  std::string event;
+  unsigned outageMs;
+};
+
+// An outage of that many milliseconds spans at least this many reads.
+static unsigned FewestReads(unsigned aOutageMs) {
+  return aOutageMs / LongestPassMs;
+}
+// And at most this many: no two reads come closer than the idle wait of
+// 10 ms.
+static unsigned MostReads(unsigned aOutageMs) { return aOutageMs / 10 + 1; }
+
+// Each event read by the first pass after its input, then one error line
+// for each read within the outage after it, and nothing else.
+static void ExpectEventsAndOutages(const std::string& aConsole,
+                                   const std::vector<EventThenOutage>& aSteps) {
+  const std::string error =
+      "VqBspTouchGetEvents: error reading touch controller";
+  std::istringstream lines(aConsole);
+  std::string line;
+  std::getline(lines, line);
+  for (const EventThenOutage& step : aSteps) {
+    TouchTraceLine traced;
+    ASSERT_TRUE(ReadTouchTrace(line, traced))
+        << "instead of \"" << step.event << "\": " << line;
+    EXPECT_EQ(traced.event, step.event);
+    EXPECT_GE(traced.atMs, step.inputMs) << line;
+    EXPECT_LE(traced.atMs, step.inputMs + LongestPassMs) << line;
+
+    unsigned errors = 0;
+    while (std::getline(lines, line) && line == error)
+      errors++;
+    EXPECT_GE(errors, FewestReads(step.outageMs)) << "after " << step.event;
+    EXPECT_LE(errors, MostReads(step.outageMs)) << "after " << step.event;
+  }
+  EXPECT_TRUE(lines.eof()) << "more than expected: " << line;
+}
+
 TEST(Firmware, ATouchControllerThatStopsAnsweringComesBack) {
   const std::string script = TestFile("script.txt");
   std::ofstream(script) << "0.5 down 2 100 100\n"
@@ -91,15 +135,11 @@ TEST(Firmware, ATouchControllerThatStopsAnsweringComesBack) {
                                      "--time '2024-02-29 12:00:00' --script " +
                                      script);
   EXPECT_EQ(run.status, 0) << run.errors;
-  // One error line a read: the idle loop reads every 10 ms.
-  const std::string error =
-      "VqBspTouchGetEvents: error reading touch controller\n";
-  EXPECT_EQ(AfterTable(run.console),
-            "input 0.500 s: touch down finger 0 at 100, 100\n" + error +
-                error + error + "input 0.630 s: touch move finger 0 at 120, "
-                                "100\n" +
-                error + error + "input 0.720 s: touch up finger 0 at 120, 100\n" +
-                error + error + error + error + error);
+  // The first read after an outage sees the contacts as they are then.
+  ExpectEventsAndOutages(AfterTable(run.console),
+                         {{500, "touch down finger 0 at 100, 100", 30},
+                          {630, "touch move finger 0 at 120, 100", 20},
+                          {720, "touch up finger 0 at 120, 100", 50}});
 }
 
 TEST(Firmware, BadInvocationsRunNothing) {
