@@ -12,7 +12,7 @@
 //      byte first, on the screen and beyond it
 //   2  the controller stops answering
 //   3  the controller answers again
-// Bytes missing at the end read 0; steps after 8 s are left out.
+// Bytes missing at the end read 0; steps after 3 s are left out.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,12 +32,16 @@ const int RegisterBytes = 33;
 const uint64_t PauseUnitMs = 5;
 // The firmware's start and its first passes, before the first step.
 const uint64_t StartMs = 100;
-// After the last step: hold and inertia timers run out.
-const uint64_t TailMs = 1000;
+// After the last step: passes enough to read it. The run then goes on to
+// the firmware's next idle wait, so that what the step started plays to its
+// end.
+const uint64_t TailMs = 100;
 const size_t MaxSteps = 256;
-// Steps later than this are left out: an input's run stays within seconds
-// of the host's time, however busy the application keeps the firmware.
-const uint64_t LastStepMs = 8000;
+// Steps later than this are left out. Board time costs host time only while
+// the firmware draws, and the clock draws through its first seconds, which
+// every run plays, and for most of every second after them: steps within
+// the start come nearly for free, each second beyond it costs as much again.
+const uint64_t LastStepMs = 3000;
 
 struct Step {
   uint64_t atMs;
