@@ -110,17 +110,14 @@ bench-mps2: build-mps2
 golden: build
 	@cmake/golden.sh
 
-# The README's pictures of the clock, from a headless run of the simulator
-# in virtual time: the clock at rest, and the morph from 12:24:59 to
-# 12:25:00 in five frames.
-DOCS_RUN := --headless --time "2024-02-29 12:24:56" --duration 5 \
-  --console /dev/null
-docs-pictures: sim
-	@$(SIM) $(DOCS_RUN) --screenshot 3.9:docs/clock.png \
-	  --screenshot 4.15:docs/morph_1.png --screenshot 4.3:docs/morph_2.png \
-	  --screenshot 4.45:docs/morph_3.png --screenshot 4.6:docs/morph_4.png \
-	  --screenshot 4.8:docs/morph_5.png
-	@echo "Written: docs/clock.png, docs/morph_1.png to docs/morph_5.png"
+# The README's pictures in docs/screens: a headless tour of the screens in
+# virtual time (Tools/screens/tour.txt), the morph's frames joined into one
+# animated PNG.
+docs-pictures: setup
+	@cmake/build-tree.sh sim tempix_sim tempix_apng
+	@Tools/screens/make_screens.sh $(SIM) build/sim/Tools/screens/tempix_apng \
+	  docs/screens
+	@echo "Written: docs/screens/clock.png, settings.png, timer.png, style.png, morph.png"
 
 # Compiles Tools/rescomp/resources.txt into GeneratedCode/assets (the
 # committed sources) and draws the review pictures in docs/resources; the

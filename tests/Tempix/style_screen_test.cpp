@@ -71,10 +71,9 @@ void CountNotice(XObject, XObject) {
 
 // Only a real change of the device's background is announced.
 TEST_F(StyleScreen, PressingTheSelectedButtonChangesNothing) {
-  const XRef background = VqNewRef(
-      device,
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnGetCurrentBackground),
-      reinterpret_cast<XRefProc>(TempixDeviceClass_OnSetCurrentBackground));
+  const XRef background =
+      VqNewRefTo<TempixDeviceClass_OnGetCurrentBackground,
+                 TempixDeviceClass_OnSetCurrentBackground>(device);
   const XSlot count = VqNewSlot(screen, CountNotice);
   VqAttachRefObserver(count, background, 0);
   Notices = 0;

@@ -6,7 +6,8 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 drawn="$3/docs_screens"
 rm -rf "$drawn"
-"$root/Tools/screens/make_screens.sh" "$1" "$2" "$drawn"
+# The tour's own scratch folder stays in this build tree too.
+TMPDIR="$3" "$root/Tools/screens/make_screens.sh" "$1" "$2" "$drawn"
 status=0
 for picture in "$drawn"/*.png; do
   committed="$root/docs/screens/$(basename "$picture")"
