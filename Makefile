@@ -8,7 +8,8 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long
+        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long \
+        soak
 
 all: build
 
@@ -61,6 +62,18 @@ MINUTES ?= 10
 fuzz-long: setup
 	@cmake/build-tree.sh fuzz
 	@fuzz/fuzz_long.sh $(MINUTES)
+
+# The soak run: HOURS (24) of board time under the auto demo and a touch
+# storm seeded with SEED, each printing its summary, the minute samples in
+# build/sim/soak-samples.csv; then an hour of the same with the sanitizers.
+HOURS ?= 24
+SEED ?= 1
+soak: setup
+	@cmake/build-tree.sh sim tempix_soak
+	@build/sim/soak/tempix_soak --hours $(HOURS) --seed $(SEED) \
+	  --samples build/sim/soak-samples.csv
+	@cmake/build-tree.sh sim-asan tempix_soak
+	@build/sim-asan/soak/tempix_soak --hours 1 --seed $(SEED)
 
 build-mps2: setup
 	@cmake/build-tree.sh mps2
