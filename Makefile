@@ -8,8 +8,7 @@ IMAGE := build/mps2/source/tempix_firmware
 DURATION ?= 10
 
 .PHONY: all setup build run test test-sim test-asan test-fuzz build-mps2 \
-        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long \
-        soak
+        test-mps2 qemu sim bench bench-mps2 golden resources clean fuzz-long
 
 all: build
 
@@ -68,6 +67,7 @@ fuzz-long: setup
 # build/sim/soak-samples.csv; then an hour of the same with the sanitizers.
 HOURS ?= 24
 SEED ?= 1
+.PHONY: soak
 soak: setup
 	@cmake/build-tree.sh sim tempix_soak
 	@build/sim/soak/tempix_soak --hours $(HOURS) --seed $(SEED) \
