@@ -15,6 +15,8 @@ public:
 
   // The class name of the top dialog, or null while no group shows one.
   const char* Current() const { return current; }
+  // The top dialog object; a new one at each change of screen.
+  XObject Top() const { return top; }
   // No dialog change is under way (no fader queued or running).
   bool Settled() const { return settled; }
   // How often each screen came to the top.

@@ -30,23 +30,22 @@ extern "C" int __wrap__Z9VqProcessv() {
   return result;
 }
 
-namespace {
+void SoakRun::Down(int aFinger, int aX, int aY) {
+  if (!screens.Settled())
+    result.pressesInChanges++;
+  pressedOn[aFinger] = screens.Top();
+  sim::TouchDown(aFinger, aX, aY);
+}
 
-// The storm's fingers on the simulated panel, as a user's would be.
-class Panel : public TouchSink {
-public:
-  void Down(int aFinger, int aX, int aY) override {
-    sim::TouchDown(aFinger, aX, aY);
-  }
-  void Move(int aFinger, int aX, int aY) override {
-    sim::TouchMove(aFinger, aX, aY);
-  }
-  void Up(int aFinger) override { sim::TouchUp(aFinger); }
-};
+void SoakRun::Move(int aFinger, int aX, int aY) {
+  sim::TouchMove(aFinger, aX, aY);
+}
 
-Panel ThePanel;
-
-} // namespace
+void SoakRun::Up(int aFinger) {
+  if (pressedOn[aFinger] != screens.Top())
+    result.releasesOnGoneScreens++;
+  sim::TouchUp(aFinger);
+}
 
 SoakRun::SoakRun(const SoakConfig& aConfig)
     : config(aConfig), storm(aConfig.seed),
@@ -80,7 +79,7 @@ void SoakRun::ConsoleChar(char aChar, void* aRun) {
 
 void SoakRun::StormTick(void* aRun) {
   SoakRun& self = *static_cast<SoakRun*>(aRun);
-  sim::At(self.storm.Step(NowMs(), ThePanel), StormTick, aRun);
+  sim::At(self.storm.Step(NowMs(), self), StormTick, aRun);
 }
 
 void SoakRun::MinuteDue(void* aRun) {

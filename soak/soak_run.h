@@ -61,6 +61,10 @@ struct SoakResult {
   std::vector<MemorySample> samples;
   int64_t memoryPeak = 0;
   StormStats storm;
+  // Presses while a dialog change was under way, and releases of fingers
+  // whose screen had been replaced since their press.
+  uint64_t pressesInChanges = 0;
+  uint64_t releasesOnGoneScreens = 0;
   std::map<std::string, uint64_t> screens;
   std::vector<std::string> missingScreens;
   // What failed, one line each; empty when the run passed.
@@ -69,7 +73,7 @@ struct SoakResult {
   bool Passed() const { return failures.empty(); }
 };
 
-class SoakRun {
+class SoakRun : private TouchSink {
 public:
   explicit SoakRun(const SoakConfig& aConfig);
 
@@ -84,6 +88,10 @@ public:
   void AfterPass();
 
 private:
+  // The storm's fingers on the simulated panel, as a user's would be.
+  void Down(int aFinger, int aX, int aY) override;
+  void Move(int aFinger, int aX, int aY) override;
+  void Up(int aFinger) override;
 
   static void ConsoleChar(char aChar, void* aRun);
   static void StormTick(void* aRun);
@@ -100,6 +108,7 @@ private:
   ScreenWatch screens;
   TouchStorm storm;
   MemoryTrend trend;
+  XObject pressedOn[TouchStorm::MaxFingers] = {};
   uint32_t lastScanOut = 0;
   bool homeKnown = false;
   std::string home; // the first screen shown; empty for none

@@ -54,6 +54,12 @@ void SoakRun::PrintSummary() const {
                  static_cast<unsigned long long>(s.ups), s.mostFingers);
   else
     std::fprintf(out, "  touch storm     off\n");
+  if (config.storm && r.autoDemo)
+    std::fprintf(out,
+                 "                  %llu presses during dialog changes, %llu "
+                 "releases after their screen had gone\n",
+                 static_cast<unsigned long long>(r.pressesInChanges),
+                 static_cast<unsigned long long>(r.releasesOnGoneScreens));
 
   std::fprintf(out, "  screens visited %zu", r.screens.size());
   const char* separator = ": ";
