@@ -1,6 +1,7 @@
 // tempix_soak: the whole firmware for hours of board time under the auto
 // demo and a touch storm; prints a summary and exits 0 when it passed, 1
 // when it failed, 2 for bad options and 3 when the firmware halted.
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -87,6 +88,8 @@ int main(int aArgc, char** aArgv) {
     }
   }
 
+  // A short run still judges most of its rounds.
+  config.warmUpMs = std::min(config.warmUpMs, config.durationMs / 3);
   if (config.expectedScreens.empty())
     config.expectedScreens.assign(std::begin(ApplicationScreens),
                                   std::end(ApplicationScreens));
