@@ -190,6 +190,9 @@ void SoakRun::Finish() {
     TakeSample(result.boardMs / MsPerMinute);
   result.screens = screens.Visited();
 
+  // Without a pass seen, the wrap missed the loop and nothing was checked.
+  if (result.passes == 0)
+    Fail("no main-loop pass was seen: the soak's checks never ran");
   if (result.failures.empty() && result.boardMs < config.durationMs)
     Fail("the firmware's entry returned after " +
          std::to_string(result.boardMs) + " ms");
