@@ -1,5 +1,6 @@
 #include "soak_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -139,6 +140,11 @@ void SoakRun::AfterPass() {
            " ms");
     }
   }
+
+  int total = 0, free = 0;
+  VqGetHeapInfo(nullptr, &total, &free, nullptr, nullptr, nullptr, nullptr,
+                nullptr, nullptr, nullptr);
+  result.heapInUseMost = std::max<int64_t>(result.heapInUseMost, total - free);
 
   const uint32_t scanOut = sim::LcdScanOutAddress();
   if (scanOut && scanOut != lastScanOut)

@@ -60,6 +60,8 @@ struct SoakResult {
   uint64_t firstHeapFaultMs = 0;
   std::vector<MemorySample> samples;
   int64_t memoryPeak = 0;
+  // The heap's used blocks, headers included, at the end of a pass.
+  int64_t heapInUseMost = 0;
   StormStats storm;
   // Presses while a dialog change was under way, and releases of fingers
   // whose screen had been replaced since their press.

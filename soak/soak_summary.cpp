@@ -72,6 +72,8 @@ void SoakRun::PrintSummary() const {
 
   std::fprintf(out, "  memory peak     %s (objects, strings and resources)\n",
                Kib(r.memoryPeak).c_str());
+  std::fprintf(out, "  heap in use     %s at most at the end of a pass\n",
+               Kib(r.heapInUseMost).c_str());
   if (!r.samples.empty()) {
     const MemorySample& last = r.samples.back();
     std::fprintf(out,
