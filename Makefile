@@ -73,6 +73,19 @@ fuzz-long: setup
 	@cmake/build-tree.sh fuzz
 	@fuzz/fuzz_long.sh $(MINUTES)
 
+# The soak run: HOURS (24) of board time under the auto demo and a touch
+# storm seeded with SEED, each printing its summary, the minute samples in
+# build/sim/soak-samples.csv; then an hour of the same with the sanitizers.
+HOURS ?= 24
+SEED ?= 1
+.PHONY: soak
+soak: setup
+	@cmake/build-tree.sh sim tempix_soak
+	@build/sim/soak/tempix_soak --hours $(HOURS) --seed $(SEED) \
+	  --samples build/sim/soak-samples.csv
+	@cmake/build-tree.sh sim-asan tempix_soak
+	@build/sim-asan/soak/tempix_soak --hours 1 --seed $(SEED)
+
 build-mps2: setup
 	@cmake/build-tree.sh mps2
 

@@ -1,0 +1,121 @@
+// Short soaks of the whole firmware that must fail: a corrupt heap, a leak
+// at rest, an error on the console and a halt each end the run with the
+// fault named; and one that must pass, sampling every minute.
+#include <gtest/gtest.h>
+
+#include "CoreView.h"
+#include "soak_run.h"
+#include "vqdebug.h"
+#include "vqextrte.h"
+#include "vqheap.h"
+#include "vqobject.h"
+
+namespace {
+
+// A soak whose summary goes to a scratch file instead of the test's output.
+SoakConfig Short(uint64_t aMs) {
+  SoakConfig config;
+  config.durationMs = aMs;
+  config.warmUpMs = 20000;
+  config.out = std::tmpfile();
+  return config;
+}
+
+std::string Failures(const SoakResult& aResult) {
+  std::string text;
+  for (const std::string& failure : aResult.failures)
+    text += failure + "\n";
+  return text;
+}
+
+TEST(SoakRun, AHealthyFirmwarePassesAndIsSampledEveryMinute) {
+  const SoakResult result = SoakRun(Short(3 * 60000)).Run();
+  EXPECT_TRUE(result.Passed()) << Failures(result);
+  EXPECT_EQ(result.boardMs, 3 * 60000u);
+  ASSERT_EQ(result.samples.size(), 3u);
+  EXPECT_EQ(result.samples.back().minute, 3u);
+  EXPECT_GT(result.samples.back().objects, 0);
+  // At least one pass every 10 ms, and the storm on the panel.
+  EXPECT_GE(result.passes, 3 * 60000u / 10);
+  EXPECT_GT(result.storm.downs, 100u);
+  EXPECT_EQ(result.storm.downs, result.storm.ups);
+}
+
+TEST(SoakRun, ACorruptHeapEndsTheRunAtTheNextPass) {
+  SoakConfig config = Short(3 * 60000);
+  bool corrupt = false;
+  config.afterPass = [&](uint64_t aNowMs) {
+    if (aNowMs < 30000 || corrupt)
+      return;
+    corrupt = true;
+    // A used block that claims its neighbour below is free.
+    static_cast<XUInt32*>(VqAllocHeapBlock(64))[-1] |= 2;
+  };
+  const SoakResult result = SoakRun(config).Run();
+  ASSERT_FALSE(result.Passed());
+  EXPECT_NE(Failures(result).find("the heap was inconsistent"),
+            std::string::npos)
+      << Failures(result);
+  EXPECT_GE(result.firstHeapFaultMs, 30000u);
+  EXPECT_LT(result.firstHeapFaultMs, 30020u);
+  EXPECT_LT(result.boardMs, 31000u) << "stopped at the fault";
+}
+
+TEST(SoakRun, MemoryThatGrowsAtRestFailsTheRun) {
+  SoakConfig config = Short(3 * 60000);
+  uint64_t nextLeakMs = 30000;
+  config.afterPass = [&](uint64_t aNowMs) {
+    if (aNowMs < nextLeakMs)
+      return;
+    nextLeakMs += 1000;
+    VqLockObject(VqNewObject(CoreView, 0));
+  };
+  const SoakResult result = SoakRun(config).Run();
+  ASSERT_FALSE(result.Passed());
+  EXPECT_NE(result.failures.front().find("memory at rest grew"),
+            std::string::npos)
+      << Failures(result);
+}
+
+TEST(SoakRun, AnErrorLineOnTheConsoleFailsTheRun) {
+  SoakConfig config = Short(3 * 60000);
+  config.afterPass = [](uint64_t aNowMs) {
+    if (aNowMs >= 45000 && aNowMs < 45010)
+      VqError(999);
+  };
+  const SoakResult result = SoakRun(config).Run();
+  ASSERT_FALSE(result.Passed());
+  EXPECT_NE(result.failures.front().find("\"VEQA ERROR: code: 999\" at 450"),
+            std::string::npos)
+      << Failures(result);
+  EXPECT_LT(result.boardMs, 46000u);
+}
+
+TEST(SoakRun, AHaltIsReportedBeforeTheProcessEnds) {
+  EXPECT_EXIT(
+      {
+        SoakConfig config = Short(3 * 60000);
+        config.out = stderr;
+        config.afterPass = [](uint64_t aNowMs) {
+          if (aNowMs >= 5000)
+            VqPanic();
+        };
+        SoakRun(config).Run();
+      },
+      testing::ExitedWithCode(3), "Soak FAILED:\n  the firmware halted at 50");
+}
+
+// Only a firmware with the auto demo is asked for its screens: a bare root
+// has none to show.
+TEST(SoakRun, ScreensNeverShownFailAFirmwareWithTheAutoDemo) {
+  SoakConfig config = Short(60000);
+  config.expectedScreens = {"Nowhere::Screen"};
+  const SoakResult result = SoakRun(config).Run();
+  EXPECT_EQ(result.Passed(), !result.autoDemo) << Failures(result);
+  if (result.autoDemo) {
+    EXPECT_EQ(result.missingScreens,
+              std::vector<std::string>{"Nowhere::Screen"});
+  }
+}
+
+} // namespace
