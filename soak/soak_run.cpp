@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "auto_demo.h"
+#include "DeviceDriver.h"
 #include "sim_soc.h"
 #include "vqheap.h"
 #include "vqmain.h"
@@ -233,7 +233,8 @@ SoakResult SoakRun::Run() {
   soc.consoleContext = this;
   sim::PowerUp(soc);
   startMs = NowMs();
-  result.autoDemo = RequestAutoDemo(config.autoDemo) && config.autoDemo;
+  DeviceDriver_AutoDemo = config.autoDemo;
+  result.autoDemo = config.autoDemo;
 
   if (config.storm)
     sim::At(StormStartMs, StormTick, this);

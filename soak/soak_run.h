@@ -24,7 +24,7 @@ struct SoakConfig {
   bool storm = true;
   bool autoDemo = true;
   // Screens the auto demo must have shown by the end (class names as their
-  // descriptors give them); checked only in a firmware with the auto demo.
+  // descriptors give them); checked only while the auto demo runs.
   std::vector<std::string> expectedScreens;
   // Rest levels before this set the baseline of object and string memory.
   uint64_t warmUpMs = 120000;

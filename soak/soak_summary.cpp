@@ -32,9 +32,7 @@ void SoakRun::PrintSummary() const {
   std::fprintf(out, "  frames          %llu shown\n",
                static_cast<unsigned long long>(r.frames));
   std::fprintf(out, "  auto demo       %s\n",
-               r.autoDemo ? "on"
-               : config.autoDemo ? "not in this firmware"
-                                 : "off");
+               r.autoDemo ? "on" : "off");
 
   const StormStats& s = r.storm;
   std::string gestures;

@@ -105,17 +105,13 @@ TEST(SoakRun, AHaltIsReportedBeforeTheProcessEnds) {
       testing::ExitedWithCode(3), "Soak FAILED:\n  the firmware halted at 50");
 }
 
-// Only a firmware with the auto demo is asked for its screens: a bare root
-// has none to show.
-TEST(SoakRun, ScreensNeverShownFailAFirmwareWithTheAutoDemo) {
+TEST(SoakRun, ScreensNeverShownFailTheRun) {
   SoakConfig config = Short(60000);
   config.expectedScreens = {"Nowhere::Screen"};
   const SoakResult result = SoakRun(config).Run();
-  EXPECT_EQ(result.Passed(), !result.autoDemo) << Failures(result);
-  if (result.autoDemo) {
-    EXPECT_EQ(result.missingScreens,
-              std::vector<std::string>{"Nowhere::Screen"});
-  }
+  EXPECT_FALSE(result.Passed());
+  EXPECT_EQ(result.missingScreens,
+            std::vector<std::string>{"Nowhere::Screen"});
 }
 
 } // namespace
