@@ -1,7 +1,8 @@
 // The settings screen as the scene shared with the emulated board draws
-// it: during its slide in from the bottom edge, and at rest showing
-// 2024-02-29 12:24:57, compared with golden pictures; the board's image
-// must write the same ones.
+// it: during its slide in from the bottom edge, at rest showing
+// 2024-02-29 12:24:57, and during the clock's slide back from the top,
+// compared with golden pictures; the board's image must write the same
+// ones.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,7 @@ int RunScene() {
   return RunSettingsScene(KeepSceneFrame, nullptr);
 }
 
-TEST(SettingsFrames, TheSlideAndTheScreenAtRestMatchTheirGoldenPictures) {
+TEST(SettingsFrames, TheSlidesAndTheScreenAtRestMatchTheirGoldenPictures) {
   const SceneRun run = RunSceneOnSim(RunScene);
   ASSERT_EQ(run.result, 1) << run.console;
   for (const char* report : {"clock scene", "ERROR"})
@@ -26,7 +27,10 @@ TEST(SettingsFrames, TheSlideAndTheScreenAtRestMatchTheirGoldenPictures) {
                                       golden + "slide_1200.png"));
   EXPECT_TRUE(pngimage::MatchesGolden(ScenePicture(run.shown.at(1800)),
                                       golden + "rest_1800.png"));
+  EXPECT_TRUE(pngimage::MatchesGolden(ScenePicture(run.shown.at(2300)),
+                                      golden + "slide_back_2300.png"));
   EXPECT_NE(run.shown.at(1200), run.shown.at(1800));
+  EXPECT_NE(run.shown.at(1800), run.shown.at(2300));
 }
 
 } // namespace
