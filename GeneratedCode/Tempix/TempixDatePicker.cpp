@@ -12,6 +12,15 @@ static const XVariant* const MonthAbbreviations[12] = {
     &ResourcesJulyAbbr,      &ResourcesAugustAbbr,   &ResourcesSeptemberAbbr,
     &ResourcesOctoberAbbr,   &ResourcesNovemberAbbr, &ResourcesDecemberAbbr};
 
+// The columns, in the order they are added.
+static const PickerColumnFields<_obj_TempixDatePicker> Columns[] = {
+    {&_obj_TempixDatePicker::TouchHandlerYear,
+     &_obj_TempixDatePicker::ListYear},
+    {&_obj_TempixDatePicker::TouchHandlerMonth,
+     &_obj_TempixDatePicker::ListMonth},
+    {&_obj_TempixDatePicker::TouchHandlerDay, &_obj_TempixDatePicker::ListDay},
+};
+
 // The marker lines, in the order they are added.
 static _obj_ViewsLine _obj_TempixDatePicker::* const Lines[] = {
     &_obj_TempixDatePicker::Line,  &_obj_TempixDatePicker::Line1,
@@ -22,12 +31,10 @@ void TempixDatePicker__Init(TempixDatePicker _this, XObject aLink,
                             XHandle aArg) {
   TemplatesPickerControl__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_TempixDatePicker;
-  CoreSlideTouchHandler__Init(&_this->TouchHandlerYear, _this, 0);
-  CoreSlideTouchHandler__Init(&_this->TouchHandlerMonth, _this, 0);
-  CoreSlideTouchHandler__Init(&_this->TouchHandlerDay, _this, 0);
-  CoreVerticalList__Init(&_this->ListYear, _this, 0);
-  CoreVerticalList__Init(&_this->ListMonth, _this, 0);
-  CoreVerticalList__Init(&_this->ListDay, _this, 0);
+  for (const auto& column : Columns)
+    CoreSlideTouchHandler__Init(&(_this->*column.handler), _this, 0);
+  for (const auto& column : Columns)
+    CoreVerticalList__Init(&(_this->*column.list), _this, 0);
   for (auto line : Lines)
     ViewsLine__Init(&(_this->*line), _this, 0);
   _this->VMT = &__vmt_TempixDatePicker;
@@ -60,36 +67,30 @@ void TempixDatePicker__Init(TempixDatePicker _this, XObject aLink,
   PickerLineInit(&_this->Line4, VqNewPoint(160, 51), VqNewPoint(249, 51));
   PickerLineInit(&_this->Line5, VqNewPoint(160, 99), VqNewPoint(249, 99));
 
-  CoreGroup__Add(_this, &_this->TouchHandlerYear, 0);
-  CoreGroup__Add(_this, &_this->TouchHandlerMonth, 0);
-  CoreGroup__Add(_this, &_this->TouchHandlerDay, 0);
-  CoreGroup__Add(_this, &_this->ListYear, 0);
-  CoreGroup__Add(_this, &_this->ListMonth, 0);
-  CoreGroup__Add(_this, &_this->ListDay, 0);
+  for (const auto& column : Columns)
+    CoreGroup__Add(_this, &(_this->*column.handler), 0);
+  for (const auto& column : Columns)
+    CoreGroup__Add(_this, &(_this->*column.list), 0);
   for (auto line : Lines)
     CoreGroup__Add(_this, &(_this->*line), 0);
 }
 
 void TempixDatePicker__ReInit(TempixDatePicker _this) {
   TemplatesPickerControl__ReInit(_this);
-  CoreSlideTouchHandler__ReInit(&_this->TouchHandlerYear);
-  CoreSlideTouchHandler__ReInit(&_this->TouchHandlerMonth);
-  CoreSlideTouchHandler__ReInit(&_this->TouchHandlerDay);
-  CoreVerticalList__ReInit(&_this->ListYear);
-  CoreVerticalList__ReInit(&_this->ListMonth);
-  CoreVerticalList__ReInit(&_this->ListDay);
+  for (const auto& column : Columns) {
+    CoreSlideTouchHandler__ReInit(&(_this->*column.handler));
+    CoreVerticalList__ReInit(&(_this->*column.list));
+  }
   for (auto line : Lines)
     ViewsLine__ReInit(&(_this->*line));
 }
 
 void TempixDatePicker__Done(TempixDatePicker _this) {
   _this->VMT = &__vmt_TemplatesPickerControl;
-  CoreSlideTouchHandler__Done(&_this->TouchHandlerYear);
-  CoreSlideTouchHandler__Done(&_this->TouchHandlerMonth);
-  CoreSlideTouchHandler__Done(&_this->TouchHandlerDay);
-  CoreVerticalList__Done(&_this->ListYear);
-  CoreVerticalList__Done(&_this->ListMonth);
-  CoreVerticalList__Done(&_this->ListDay);
+  for (const auto& column : Columns) {
+    CoreSlideTouchHandler__Done(&(_this->*column.handler));
+    CoreVerticalList__Done(&(_this->*column.list));
+  }
   for (auto line : Lines)
     ViewsLine__Done(&(_this->*line));
   TemplatesPickerControl__Done(_this);
@@ -100,14 +101,15 @@ void TempixDatePicker__Done(TempixDatePicker _this) {
 
 void TempixDatePicker_UpdateLayout(TempixDatePicker _this, XPoint aSize) {
   XInt32 h = aSize.Y / 3;
-  PickerColumnLayout(&_this->TouchHandlerYear, &_this->ListYear, h);
-  PickerColumnLayout(&_this->TouchHandlerMonth, &_this->ListMonth, h);
-  PickerColumnLayout(&_this->TouchHandlerDay, &_this->ListDay, h);
+  for (const auto& column : Columns)
+    PickerColumnLayout(&(_this->*column.handler), &(_this->*column.list), h);
 }
 
 static XBool AnySliding(TempixDatePicker _this) {
-  return _this->TouchHandlerYear.Sliding || _this->TouchHandlerMonth.Sliding ||
-         _this->TouchHandlerDay.Sliding;
+  for (const auto& column : Columns)
+    if ((_this->*column.handler).Sliding)
+      return 1;
+  return 0;
 }
 
 void TempixDatePicker_UpdateViewState(TempixDatePicker _this, XSet aState) {

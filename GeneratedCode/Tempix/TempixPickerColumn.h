@@ -11,6 +11,13 @@
 #include "vqrect.h"
 #include "vqslot.h"
 
+// A picker's column among its fields: the handler and the list it drives.
+template <typename Picker>
+struct PickerColumnFields {
+  _obj_CoreSlideTouchHandler Picker::*handler;
+  _obj_CoreVerticalList Picker::*list;
+};
+
 // Bounds, snapping and friction of the handler, an endless list of aItems
 // connected to it, the picker's slots for its gestures and its list.
 void PickerColumnInit(CoreSlideTouchHandler aHandler, CoreVerticalList aList,

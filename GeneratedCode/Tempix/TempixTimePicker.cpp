@@ -4,6 +4,16 @@
 #include "ResourcesFont.h"
 #include "TempixRes.h"
 
+// The columns, in the order they are added.
+static const PickerColumnFields<_obj_TempixTimePicker> Columns[] = {
+    {&_obj_TempixTimePicker::TouchHandlerSecond,
+     &_obj_TempixTimePicker::ListSecond},
+    {&_obj_TempixTimePicker::TouchHandlerMinute,
+     &_obj_TempixTimePicker::ListMinute},
+    {&_obj_TempixTimePicker::TouchHandlerHour,
+     &_obj_TempixTimePicker::ListHour},
+};
+
 // The marker lines, in the order they are added.
 static _obj_ViewsLine _obj_TempixTimePicker::* const Lines[] = {
     &_obj_TempixTimePicker::Line1, &_obj_TempixTimePicker::Line2,
@@ -22,12 +32,10 @@ void TempixTimePicker__Init(TempixTimePicker _this, XObject aLink,
                             XHandle aArg) {
   TemplatesPickerControl__Init(_this, aLink, aArg);
   _this->GCT = &__vmt_TempixTimePicker;
-  CoreSlideTouchHandler__Init(&_this->TouchHandlerSecond, _this, 0);
-  CoreSlideTouchHandler__Init(&_this->TouchHandlerMinute, _this, 0);
-  CoreSlideTouchHandler__Init(&_this->TouchHandlerHour, _this, 0);
-  CoreVerticalList__Init(&_this->ListSecond, _this, 0);
-  CoreVerticalList__Init(&_this->ListMinute, _this, 0);
-  CoreVerticalList__Init(&_this->ListHour, _this, 0);
+  for (const auto& column : Columns)
+    CoreSlideTouchHandler__Init(&(_this->*column.handler), _this, 0);
+  for (const auto& column : Columns)
+    CoreVerticalList__Init(&(_this->*column.list), _this, 0);
   ViewsText__Init(&_this->Separator2, _this, 0);
   ViewsText__Init(&_this->Separator1, _this, 0);
   for (auto line : Lines)
@@ -63,12 +71,10 @@ void TempixTimePicker__Init(TempixTimePicker _this, XObject aLink,
   PickerLineInit(&_this->Line5, VqNewPoint(119, 99), VqNewPoint(162, 99));
   PickerLineInit(&_this->Line6, VqNewPoint(119, 51), VqNewPoint(162, 51));
 
-  CoreGroup__Add(_this, &_this->TouchHandlerSecond, 0);
-  CoreGroup__Add(_this, &_this->TouchHandlerMinute, 0);
-  CoreGroup__Add(_this, &_this->TouchHandlerHour, 0);
-  CoreGroup__Add(_this, &_this->ListSecond, 0);
-  CoreGroup__Add(_this, &_this->ListMinute, 0);
-  CoreGroup__Add(_this, &_this->ListHour, 0);
+  for (const auto& column : Columns)
+    CoreGroup__Add(_this, &(_this->*column.handler), 0);
+  for (const auto& column : Columns)
+    CoreGroup__Add(_this, &(_this->*column.list), 0);
   CoreGroup__Add(_this, &_this->Separator2, 0);
   CoreGroup__Add(_this, &_this->Separator1, 0);
   for (auto line : Lines)
@@ -77,12 +83,10 @@ void TempixTimePicker__Init(TempixTimePicker _this, XObject aLink,
 
 void TempixTimePicker__ReInit(TempixTimePicker _this) {
   TemplatesPickerControl__ReInit(_this);
-  CoreSlideTouchHandler__ReInit(&_this->TouchHandlerSecond);
-  CoreSlideTouchHandler__ReInit(&_this->TouchHandlerMinute);
-  CoreSlideTouchHandler__ReInit(&_this->TouchHandlerHour);
-  CoreVerticalList__ReInit(&_this->ListSecond);
-  CoreVerticalList__ReInit(&_this->ListMinute);
-  CoreVerticalList__ReInit(&_this->ListHour);
+  for (const auto& column : Columns) {
+    CoreSlideTouchHandler__ReInit(&(_this->*column.handler));
+    CoreVerticalList__ReInit(&(_this->*column.list));
+  }
   ViewsText__ReInit(&_this->Separator2);
   ViewsText__ReInit(&_this->Separator1);
   for (auto line : Lines)
@@ -91,12 +95,10 @@ void TempixTimePicker__ReInit(TempixTimePicker _this) {
 
 void TempixTimePicker__Done(TempixTimePicker _this) {
   _this->VMT = &__vmt_TemplatesPickerControl;
-  CoreSlideTouchHandler__Done(&_this->TouchHandlerSecond);
-  CoreSlideTouchHandler__Done(&_this->TouchHandlerMinute);
-  CoreSlideTouchHandler__Done(&_this->TouchHandlerHour);
-  CoreVerticalList__Done(&_this->ListSecond);
-  CoreVerticalList__Done(&_this->ListMinute);
-  CoreVerticalList__Done(&_this->ListHour);
+  for (const auto& column : Columns) {
+    CoreSlideTouchHandler__Done(&(_this->*column.handler));
+    CoreVerticalList__Done(&(_this->*column.list));
+  }
   ViewsText__Done(&_this->Separator2);
   ViewsText__Done(&_this->Separator1);
   for (auto line : Lines)
@@ -109,14 +111,15 @@ void TempixTimePicker__Done(TempixTimePicker _this) {
 
 void TempixTimePicker_UpdateLayout(TempixTimePicker _this, XPoint aSize) {
   XInt32 h = aSize.Y / 3;
-  PickerColumnLayout(&_this->TouchHandlerSecond, &_this->ListSecond, h);
-  PickerColumnLayout(&_this->TouchHandlerMinute, &_this->ListMinute, h);
-  PickerColumnLayout(&_this->TouchHandlerHour, &_this->ListHour, h);
+  for (const auto& column : Columns)
+    PickerColumnLayout(&(_this->*column.handler), &(_this->*column.list), h);
 }
 
 static XBool AnySliding(TempixTimePicker _this) {
-  return _this->TouchHandlerSecond.Sliding ||
-         _this->TouchHandlerMinute.Sliding || _this->TouchHandlerHour.Sliding;
+  for (const auto& column : Columns)
+    if ((_this->*column.handler).Sliding)
+      return 1;
+  return 0;
 }
 
 void TempixTimePicker_UpdateViewState(TempixTimePicker _this, XSet aState) {
