@@ -13,7 +13,8 @@ static const char Usage[] =
     "Usage: tempix_soak [OPTION]...\n"
     "Runs the firmware headless in virtual time under its auto demo and a\n"
     "seeded touch storm, checks the heap after every main-loop pass, samples\n"
-    "the memory counters every minute of board time and prints a summary.\n"
+    "the memory counters every minute of board time and prints a summary;\n"
+    "reports its progress on the standard error stream as it goes.\n"
     "  --minutes N           board time to run (default 10)\n"
     "  --hours N             the same in hours\n"
     "  --seed N              seed of the touch storm (default 1)\n"
@@ -94,6 +95,7 @@ int main(int aArgc, char** aArgv) {
     config.expectedScreens.assign(std::begin(ApplicationScreens),
                                   std::end(ApplicationScreens));
 
+  config.progress = stderr;
   SoakRun run(config);
   const SoakResult result = run.Run();
   run.PrintSummary();

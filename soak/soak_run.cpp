@@ -50,6 +50,7 @@ void SoakRun::Up(int aFinger) {
 
 SoakRun::SoakRun(const SoakConfig& aConfig)
     : config(aConfig), storm(aConfig.seed),
+      progress(aConfig.durationMs, aConfig.progress),
       trend(aConfig.warmUpMs, aConfig.objectSlack, aConfig.stringSlack) {}
 
 // The run stops once the pass in which the fault showed is over, so that
@@ -158,10 +159,18 @@ void SoakRun::AfterPass() {
     minuteDue = false;
     TakeSample(++minutes);
   }
+  if (config.progress && progress.Due(now - startMs))
+    progress.Report(now - startMs, WallSeconds());
   if (config.afterPass)
     config.afterPass(now);
   if (!result.failures.empty())
     sim::RequestStop();
+}
+
+double SoakRun::WallSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                       wallStart)
+      .count();
 }
 
 void SoakRun::WriteSamples() const {
@@ -241,12 +250,9 @@ SoakResult SoakRun::Run() {
   sim::At(MsPerMinute, MinuteDue, this);
 
   Active = this;
-  const auto wallStart = std::chrono::steady_clock::now();
+  wallStart = std::chrono::steady_clock::now();
   sim::Run(VqFirmwareMain);
-  result.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                    wallStart)
-          .count();
+  result.wallSeconds = WallSeconds();
   Active = nullptr;
 
   Finish();

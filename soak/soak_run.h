@@ -3,6 +3,7 @@
 // a touch storm on the simulated panel, and watched after every pass.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "console_watch.h"
 #include "memory_trend.h"
 #include "screen_watch.h"
+#include "soak_progress.h"
 #include "touch_storm.h"
 
 struct SoakConfig {
@@ -37,6 +39,8 @@ struct SoakConfig {
   std::string samplesFile;
   // Where the console's start-up text, its faults and the summary go.
   FILE* out = stdout;
+  // Where progress lines go while the run lasts; none when null.
+  FILE* progress = nullptr;
   // Called after each pass's checks, with the board time.
   std::function<void(uint64_t aNowMs)> afterPass;
 };
@@ -103,12 +107,15 @@ private:
   void Fail(const std::string& aWhat);
   void Finish();
   void WriteSamples() const;
+  double WallSeconds() const;
 
   SoakConfig config;
   SoakResult result;
   ConsoleWatch console;
   ScreenWatch screens;
   TouchStorm storm;
+  SoakProgress progress;
+  std::chrono::steady_clock::time_point wallStart;
   MemoryTrend trend;
   XObject pressedOn[TouchStorm::MaxFingers] = {};
   uint32_t lastScanOut = 0;
