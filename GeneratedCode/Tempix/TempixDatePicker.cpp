@@ -12,115 +12,54 @@ static const XVariant* const MonthAbbreviations[12] = {
     &ResourcesJulyAbbr,      &ResourcesAugustAbbr,   &ResourcesSeptemberAbbr,
     &ResourcesOctoberAbbr,   &ResourcesNovemberAbbr, &ResourcesDecemberAbbr};
 
-// The columns, in the order they are added.
-static const PickerColumnFields<_obj_TempixDatePicker> Columns[] = {
-    {&_obj_TempixDatePicker::TouchHandlerYear,
-     &_obj_TempixDatePicker::ListYear},
-    {&_obj_TempixDatePicker::TouchHandlerMonth,
-     &_obj_TempixDatePicker::ListMonth},
-    {&_obj_TempixDatePicker::TouchHandlerDay, &_obj_TempixDatePicker::ListDay},
-};
+using Date = _obj_TempixDatePicker;
 
-// The marker lines, in the order they are added.
-static _obj_ViewsLine _obj_TempixDatePicker::* const Lines[] = {
-    &_obj_TempixDatePicker::Line,  &_obj_TempixDatePicker::Line1,
-    &_obj_TempixDatePicker::Line2, &_obj_TempixDatePicker::Line3,
-    &_obj_TempixDatePicker::Line4, &_obj_TempixDatePicker::Line5};
+static constexpr PickerParts<Date, 3, 6> Parts = {
+    .vmt = &__vmt_TempixDatePicker,
+    .bounds = {{0, 0}, {260, 150}},
+    .onStartSlide = VqProc<TempixDatePicker_onStartSlide>,
+    .onEndSlide = VqProc<TempixDatePicker_onEndSlide>,
+    .columns = {{&Date::TouchHandlerYear, &Date::ListYear,
+                 {{160, 0}, {250, 150}}, LastYear - FirstYear + 1,
+                 VqProc<TempixDatePicker_OnLoadYearItem>,
+                 VqProc<TempixDatePicker_onYearUpdate>},
+                {&Date::TouchHandlerMonth, &Date::ListMonth,
+                 {{79, 0}, {149, 150}}, 12,
+                 VqProc<TempixDatePicker_OnLoadMonthItem>,
+                 VqProc<TempixDatePicker_onMonthUpdate>},
+                {&Date::TouchHandlerDay, &Date::ListDay, {{10, 0}, {67, 150}},
+                 31, VqProc<TempixDatePicker_OnLoadDayItem>,
+                 VqProc<TempixDatePicker_onDayUpdate>}},
+    .lines = {{&Date::Line, {10, 51}, {67, 51}},
+              {&Date::Line1, {10, 99}, {67, 99}},
+              {&Date::Line2, {79, 99}, {149, 99}},
+              {&Date::Line3, {79, 51}, {149, 51}},
+              {&Date::Line4, {160, 51}, {249, 51}},
+              {&Date::Line5, {160, 99}, {249, 99}}},
+    .otherViews = nullptr};
 
 void TempixDatePicker__Init(TempixDatePicker _this, XObject aLink,
                             XHandle aArg) {
-  TemplatesPickerControl__Init(_this, aLink, aArg);
-  _this->GCT = &__vmt_TempixDatePicker;
-  for (const auto& column : Columns)
-    CoreSlideTouchHandler__Init(&(_this->*column.handler), _this, 0);
-  for (const auto& column : Columns)
-    CoreVerticalList__Init(&(_this->*column.list), _this, 0);
-  for (auto line : Lines)
-    ViewsLine__Init(&(_this->*line), _this, 0);
-  _this->VMT = &__vmt_TempixDatePicker;
-
-  _this->ColorSelected = VqNewColor(255, 255, 255, 255);
-  _this->ColorUnselected = VqNewColor(255, 255, 255, 68);
-  _this->ColorLineSliding = VqNewColor(193, 193, 193, 255);
-  _this->ColorLineNotSliding = VqNewColor(225, 225, 225, 255);
-  CoreRectView__OnSetBounds(_this, VqNewRect(0, 0, 260, 150));
-
-  XSlot onStart = VqNewSlot(_this, VqProc<TempixDatePicker_onStartSlide>);
-  XSlot onEnd = VqNewSlot(_this, VqProc<TempixDatePicker_onEndSlide>);
-  PickerColumnInit(&_this->TouchHandlerYear, &_this->ListYear,
-                   VqNewRect(160, 0, 250, 150), LastYear - FirstYear + 1,
-                   onStart, onEnd,
-                   VqNewSlot(_this, VqProc<TempixDatePicker_OnLoadYearItem>),
-                   VqNewSlot(_this, VqProc<TempixDatePicker_onYearUpdate>));
-  PickerColumnInit(&_this->TouchHandlerMonth, &_this->ListMonth,
-                   VqNewRect(79, 0, 149, 150), 12, onStart, onEnd,
-                   VqNewSlot(_this, VqProc<TempixDatePicker_OnLoadMonthItem>),
-                   VqNewSlot(_this, VqProc<TempixDatePicker_onMonthUpdate>));
-  PickerColumnInit(&_this->TouchHandlerDay, &_this->ListDay,
-                   VqNewRect(10, 0, 67, 150), 31, onStart, onEnd,
-                   VqNewSlot(_this, VqProc<TempixDatePicker_OnLoadDayItem>),
-                   VqNewSlot(_this, VqProc<TempixDatePicker_onDayUpdate>));
-  PickerLineInit(&_this->Line, VqNewPoint(10, 51), VqNewPoint(67, 51));
-  PickerLineInit(&_this->Line1, VqNewPoint(10, 99), VqNewPoint(67, 99));
-  PickerLineInit(&_this->Line2, VqNewPoint(79, 99), VqNewPoint(149, 99));
-  PickerLineInit(&_this->Line3, VqNewPoint(79, 51), VqNewPoint(149, 51));
-  PickerLineInit(&_this->Line4, VqNewPoint(160, 51), VqNewPoint(249, 51));
-  PickerLineInit(&_this->Line5, VqNewPoint(160, 99), VqNewPoint(249, 99));
-
-  for (const auto& column : Columns)
-    CoreGroup__Add(_this, &(_this->*column.handler), 0);
-  for (const auto& column : Columns)
-    CoreGroup__Add(_this, &(_this->*column.list), 0);
-  for (auto line : Lines)
-    CoreGroup__Add(_this, &(_this->*line), 0);
+  PickerInit(_this, aLink, aArg, Parts);
 }
 
 void TempixDatePicker__ReInit(TempixDatePicker _this) {
-  TemplatesPickerControl__ReInit(_this);
-  for (const auto& column : Columns) {
-    CoreSlideTouchHandler__ReInit(&(_this->*column.handler));
-    CoreVerticalList__ReInit(&(_this->*column.list));
-  }
-  for (auto line : Lines)
-    ViewsLine__ReInit(&(_this->*line));
+  PickerReInit(_this, Parts);
 }
 
 void TempixDatePicker__Done(TempixDatePicker _this) {
-  _this->VMT = &__vmt_TemplatesPickerControl;
-  for (const auto& column : Columns) {
-    CoreSlideTouchHandler__Done(&(_this->*column.handler));
-    CoreVerticalList__Done(&(_this->*column.list));
-  }
-  for (auto line : Lines)
-    ViewsLine__Done(&(_this->*line));
-  TemplatesPickerControl__Done(_this);
+  PickerDone(_this, Parts);
 }
 
 // ---------------------------------------------------------------------------
 // Layout and look
 
 void TempixDatePicker_UpdateLayout(TempixDatePicker _this, XPoint aSize) {
-  XInt32 h = aSize.Y / 3;
-  for (const auto& column : Columns)
-    PickerColumnLayout(&(_this->*column.handler), &(_this->*column.list), h);
-}
-
-static XBool AnySliding(TempixDatePicker _this) {
-  for (const auto& column : Columns)
-    if ((_this->*column.handler).Sliding)
-      return 1;
-  return 0;
+  PickerUpdateLayout(_this, Parts, aSize);
 }
 
 void TempixDatePicker_UpdateViewState(TempixDatePicker _this, XSet aState) {
-  CoreGroup_UpdateViewState(_this, aState);
-  XBool sliding = AnySliding(_this);
-  XColor color = sliding ? _this->ColorLineSliding : _this->ColorLineNotSliding;
-  for (auto line : Lines)
-    ViewsLine__OnSetColor(&(_this->*line), color);
-  _this->enabled = (aState & CoreViewStateEnabled) != 0;
-  _this->selected = (aState & CoreViewStateSelected) != 0;
-  _this->sliding = sliding;
+  PickerUpdateViewState(_this, Parts, aState);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,8 +129,7 @@ void TempixDatePicker_onStartSlide(TempixDatePicker _this, XObject) {
 }
 
 void TempixDatePicker_onEndSlide(TempixDatePicker _this, XObject) {
-  CoreGroup_InvalidateViewState(_this);
-  if (AnySliding(_this))
+  if (!PickerOnEndSlide(_this, Parts))
     return;
   FitDays(_this, MonthShown(_this), YearShown(_this));
   VqPostSignal(_this->OnChange, _this);
@@ -216,18 +154,15 @@ void TempixDatePicker_OnLoadDayItem(TempixDatePicker _this, XObject) {
 }
 
 void TempixDatePicker_onYearUpdate(TempixDatePicker _this, XObject) {
-  PickerColumnHighlight(&_this->ListYear, _this->ColorSelected,
-                        _this->ColorUnselected);
+  PickerHighlight(_this, &_this->ListYear);
 }
 
 void TempixDatePicker_onMonthUpdate(TempixDatePicker _this, XObject) {
-  PickerColumnHighlight(&_this->ListMonth, _this->ColorSelected,
-                        _this->ColorUnselected);
+  PickerHighlight(_this, &_this->ListMonth);
 }
 
 void TempixDatePicker_onDayUpdate(TempixDatePicker _this, XObject) {
-  PickerColumnHighlight(&_this->ListDay, _this->ColorSelected,
-                        _this->ColorUnselected);
+  PickerHighlight(_this, &_this->ListDay);
 }
 
 // The template keeps the group's slots, so the copy starts from the group's.

@@ -4,21 +4,7 @@
 #include "ResourcesFont.h"
 #include "TempixRes.h"
 
-// The columns, in the order they are added.
-static const PickerColumnFields<_obj_TempixTimePicker> Columns[] = {
-    {&_obj_TempixTimePicker::TouchHandlerSecond,
-     &_obj_TempixTimePicker::ListSecond},
-    {&_obj_TempixTimePicker::TouchHandlerMinute,
-     &_obj_TempixTimePicker::ListMinute},
-    {&_obj_TempixTimePicker::TouchHandlerHour,
-     &_obj_TempixTimePicker::ListHour},
-};
-
-// The marker lines, in the order they are added.
-static _obj_ViewsLine _obj_TempixTimePicker::* const Lines[] = {
-    &_obj_TempixTimePicker::Line1, &_obj_TempixTimePicker::Line2,
-    &_obj_TempixTimePicker::Line3, &_obj_TempixTimePicker::Line4,
-    &_obj_TempixTimePicker::Line5, &_obj_TempixTimePicker::Line6};
+using Time = _obj_TempixTimePicker;
 
 static void SeparatorInit(ViewsText aSeparator, XRect aBounds) {
   CoreRectView__OnSetBounds(aSeparator, aBounds);
@@ -28,109 +14,83 @@ static void SeparatorInit(ViewsText aSeparator, XRect aBounds) {
                        VqLoadResourceOf(&TempixFontXXL, ResourcesFont));
 }
 
+// The colons between the columns, in the order they are added.
+static constexpr struct {
+  _obj_ViewsText Time::*view;
+  XRect bounds;
+} Separators[] = {{&Time::Separator2, {{102, 57}, {122, 89}}},
+                  {&Time::Separator1, {{47, 57}, {67, 89}}}};
+
+static void SeparatorViews(TempixTimePicker _this, PickerStep aStep) {
+  for (const auto& separator : Separators) {
+    ViewsText view = &(_this->*separator.view);
+    switch (aStep) {
+    case PickerStep::Make:
+      ViewsText__Init(view, _this, 0);
+      break;
+    case PickerStep::SetUp:
+      SeparatorInit(view, separator.bounds);
+      break;
+    case PickerStep::Add:
+      CoreGroup__Add(_this, view, 0);
+      break;
+    case PickerStep::ReInit:
+      ViewsText__ReInit(view);
+      break;
+    case PickerStep::Done:
+      ViewsText__Done(view);
+      break;
+    }
+  }
+}
+
+static constexpr PickerParts<Time, 3, 6> Parts = {
+    .vmt = &__vmt_TempixTimePicker,
+    .bounds = {{0, 0}, {172, 150}},
+    .onStartSlide = VqProc<TempixTimePicker_onStartSlide>,
+    .onEndSlide = VqProc<TempixTimePicker_onEndSlide>,
+    .columns = {{&Time::TouchHandlerSecond, &Time::ListSecond,
+                 {{119, 0}, {162, 150}}, 60,
+                 VqProc<TempixTimePicker_OnLoadSecondItem>,
+                 VqProc<TempixTimePicker_onSecondUpdate>},
+                {&Time::TouchHandlerMinute, &Time::ListMinute,
+                 {{65, 0}, {107, 150}}, 60,
+                 VqProc<TempixTimePicker_OnLoadMinuteItem>,
+                 VqProc<TempixTimePicker_onMinuteUpdate>},
+                {&Time::TouchHandlerHour, &Time::ListHour,
+                 {{10, 0}, {53, 150}}, 24,
+                 VqProc<TempixTimePicker_OnLoadHourItem>,
+                 VqProc<TempixTimePicker_onHourUpdate>}},
+    .lines = {{&Time::Line1, {10, 99}, {53, 99}},
+              {&Time::Line2, {9, 51}, {52, 51}},
+              {&Time::Line3, {65, 51}, {107, 51}},
+              {&Time::Line4, {65, 99}, {107, 99}},
+              {&Time::Line5, {119, 99}, {162, 99}},
+              {&Time::Line6, {119, 51}, {162, 51}}},
+    .otherViews = SeparatorViews};
+
 void TempixTimePicker__Init(TempixTimePicker _this, XObject aLink,
                             XHandle aArg) {
-  TemplatesPickerControl__Init(_this, aLink, aArg);
-  _this->GCT = &__vmt_TempixTimePicker;
-  for (const auto& column : Columns)
-    CoreSlideTouchHandler__Init(&(_this->*column.handler), _this, 0);
-  for (const auto& column : Columns)
-    CoreVerticalList__Init(&(_this->*column.list), _this, 0);
-  ViewsText__Init(&_this->Separator2, _this, 0);
-  ViewsText__Init(&_this->Separator1, _this, 0);
-  for (auto line : Lines)
-    ViewsLine__Init(&(_this->*line), _this, 0);
-  _this->VMT = &__vmt_TempixTimePicker;
-
-  _this->ColorSelected = VqNewColor(255, 255, 255, 255);
-  _this->ColorUnselected = VqNewColor(255, 255, 255, 68);
-  _this->ColorLineSliding = VqNewColor(193, 193, 193, 255);
-  _this->ColorLineNotSliding = VqNewColor(225, 225, 225, 255);
-  CoreRectView__OnSetBounds(_this, VqNewRect(0, 0, 172, 150));
-
-  XSlot onStart = VqNewSlot(_this, VqProc<TempixTimePicker_onStartSlide>);
-  XSlot onEnd = VqNewSlot(_this, VqProc<TempixTimePicker_onEndSlide>);
-  PickerColumnInit(&_this->TouchHandlerSecond, &_this->ListSecond,
-                   VqNewRect(119, 0, 162, 150), 60, onStart, onEnd,
-                   VqNewSlot(_this, VqProc<TempixTimePicker_OnLoadSecondItem>),
-                   VqNewSlot(_this, VqProc<TempixTimePicker_onSecondUpdate>));
-  PickerColumnInit(&_this->TouchHandlerMinute, &_this->ListMinute,
-                   VqNewRect(65, 0, 107, 150), 60, onStart, onEnd,
-                   VqNewSlot(_this, VqProc<TempixTimePicker_OnLoadMinuteItem>),
-                   VqNewSlot(_this, VqProc<TempixTimePicker_onMinuteUpdate>));
-  PickerColumnInit(&_this->TouchHandlerHour, &_this->ListHour,
-                   VqNewRect(10, 0, 53, 150), 24, onStart, onEnd,
-                   VqNewSlot(_this, VqProc<TempixTimePicker_OnLoadHourItem>),
-                   VqNewSlot(_this, VqProc<TempixTimePicker_onHourUpdate>));
-  SeparatorInit(&_this->Separator2, VqNewRect(102, 57, 122, 89));
-  SeparatorInit(&_this->Separator1, VqNewRect(47, 57, 67, 89));
-  PickerLineInit(&_this->Line1, VqNewPoint(10, 99), VqNewPoint(53, 99));
-  PickerLineInit(&_this->Line2, VqNewPoint(9, 51), VqNewPoint(52, 51));
-  PickerLineInit(&_this->Line3, VqNewPoint(65, 51), VqNewPoint(107, 51));
-  PickerLineInit(&_this->Line4, VqNewPoint(65, 99), VqNewPoint(107, 99));
-  PickerLineInit(&_this->Line5, VqNewPoint(119, 99), VqNewPoint(162, 99));
-  PickerLineInit(&_this->Line6, VqNewPoint(119, 51), VqNewPoint(162, 51));
-
-  for (const auto& column : Columns)
-    CoreGroup__Add(_this, &(_this->*column.handler), 0);
-  for (const auto& column : Columns)
-    CoreGroup__Add(_this, &(_this->*column.list), 0);
-  CoreGroup__Add(_this, &_this->Separator2, 0);
-  CoreGroup__Add(_this, &_this->Separator1, 0);
-  for (auto line : Lines)
-    CoreGroup__Add(_this, &(_this->*line), 0);
+  PickerInit(_this, aLink, aArg, Parts);
 }
 
 void TempixTimePicker__ReInit(TempixTimePicker _this) {
-  TemplatesPickerControl__ReInit(_this);
-  for (const auto& column : Columns) {
-    CoreSlideTouchHandler__ReInit(&(_this->*column.handler));
-    CoreVerticalList__ReInit(&(_this->*column.list));
-  }
-  ViewsText__ReInit(&_this->Separator2);
-  ViewsText__ReInit(&_this->Separator1);
-  for (auto line : Lines)
-    ViewsLine__ReInit(&(_this->*line));
+  PickerReInit(_this, Parts);
 }
 
 void TempixTimePicker__Done(TempixTimePicker _this) {
-  _this->VMT = &__vmt_TemplatesPickerControl;
-  for (const auto& column : Columns) {
-    CoreSlideTouchHandler__Done(&(_this->*column.handler));
-    CoreVerticalList__Done(&(_this->*column.list));
-  }
-  ViewsText__Done(&_this->Separator2);
-  ViewsText__Done(&_this->Separator1);
-  for (auto line : Lines)
-    ViewsLine__Done(&(_this->*line));
-  TemplatesPickerControl__Done(_this);
+  PickerDone(_this, Parts);
 }
 
 // ---------------------------------------------------------------------------
 // Layout and look
 
 void TempixTimePicker_UpdateLayout(TempixTimePicker _this, XPoint aSize) {
-  XInt32 h = aSize.Y / 3;
-  for (const auto& column : Columns)
-    PickerColumnLayout(&(_this->*column.handler), &(_this->*column.list), h);
-}
-
-static XBool AnySliding(TempixTimePicker _this) {
-  for (const auto& column : Columns)
-    if ((_this->*column.handler).Sliding)
-      return 1;
-  return 0;
+  PickerUpdateLayout(_this, Parts, aSize);
 }
 
 void TempixTimePicker_UpdateViewState(TempixTimePicker _this, XSet aState) {
-  CoreGroup_UpdateViewState(_this, aState);
-  XBool sliding = AnySliding(_this);
-  XColor color = sliding ? _this->ColorLineSliding : _this->ColorLineNotSliding;
-  for (auto line : Lines)
-    ViewsLine__OnSetColor(&(_this->*line), color);
-  _this->enabled = (aState & CoreViewStateEnabled) != 0;
-  _this->selected = (aState & CoreViewStateSelected) != 0;
-  _this->sliding = sliding;
+  PickerUpdateViewState(_this, Parts, aState);
 }
 
 // ---------------------------------------------------------------------------
@@ -141,8 +101,7 @@ void TempixTimePicker_onStartSlide(TempixTimePicker _this, XObject) {
 }
 
 void TempixTimePicker_onEndSlide(TempixTimePicker _this, XObject) {
-  CoreGroup_InvalidateViewState(_this);
-  if (!AnySliding(_this))
+  if (PickerOnEndSlide(_this, Parts))
     VqPostSignal(_this->OnChange, _this);
 }
 
@@ -163,18 +122,15 @@ void TempixTimePicker_OnLoadSecondItem(TempixTimePicker _this, XObject) {
 }
 
 void TempixTimePicker_onHourUpdate(TempixTimePicker _this, XObject) {
-  PickerColumnHighlight(&_this->ListHour, _this->ColorSelected,
-                        _this->ColorUnselected);
+  PickerHighlight(_this, &_this->ListHour);
 }
 
 void TempixTimePicker_onMinuteUpdate(TempixTimePicker _this, XObject) {
-  PickerColumnHighlight(&_this->ListMinute, _this->ColorSelected,
-                        _this->ColorUnselected);
+  PickerHighlight(_this, &_this->ListMinute);
 }
 
 void TempixTimePicker_onSecondUpdate(TempixTimePicker _this, XObject) {
-  PickerColumnHighlight(&_this->ListSecond, _this->ColorSelected,
-                        _this->ColorUnselected);
+  PickerHighlight(_this, &_this->ListSecond);
 }
 
 // The template keeps the group's slots, so the copy starts from the group's.
