@@ -16,48 +16,17 @@
 # Usage: bench/callgrind_clock_screen.sh [build folder]
 set -e
 build=${1:-build/sim}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/callgrind_common.sh"
 
-# Largest inclusive count of the functions matching $2 in profile $1.
-inclusive() {
-  callgrind_annotate --inclusive=yes --threshold=100 --auto=no "$1" 2>/dev/null |
-    awk -v name="$2" 'index($0, name) {
-        n = $1; gsub(",", "", n); if (n + 0 > max) max = n + 0 }
-      END { print max + 0 }'
-}
-
-# Runs benchmark $2 with collection inside function $3 into $out/$1.*.
+# Runs the one benchmark named $2 with collection inside function $3 as run $1.
 run() {
-  # Without address randomisation the SDRAM's board address stays free.
-  setarch -R valgrind --tool=callgrind \
-    --callgrind-out-file="$out/$1.out" --toggle-collect="$3*" \
-    "$build/bench/tempix_bench" --benchmark_filter="$2\$" \
-    >"$out/$1.log" 2>&1 || { echo "valgrind failed:" >&2; cat "$out/$1.log" >&2; exit 1; }
-  sed -i 's/\x1b\[[0-9;]*m//g' "$out/$1.log"
+  run_callgrind "$1" "$2\$" "$3"
 }
 
 # The benchmark's line of run $1: name, time, CPU time, iterations, then
 # its counters or label.
 result() {
   grep '^BM_Clock' "$out/$1.log" | head -1 | sed 's/ ns / /g' | tr -s ' '
-}
-
-# Calls counted in run $1 (the iterations), or a failure.
-calls() {
-  n=$(result "$1" | awk '{ print $4 }')
-  if [ -z "$n" ] || grep -q 'ERROR OCCURRED' "$out/$1.log"; then
-    cat "$out/$1.log" >&2
-    exit 1
-  fi
-  echo "$n"
-}
-
-# The firmware's instructions per call in run $1: the total less the board.
-per_call() {
-  total=$(inclusive "$out/$1.out" 'PROGRAM TOTALS')
-  model=$(inclusive "$out/$1.out" 'soc::CallPoint()')
-  echo $(((total - model) / $(calls "$1")))
 }
 
 # Two waves of at most eleven runs, so that the machine's memory holds them.
@@ -77,21 +46,21 @@ printf '  %-28s %14s %14s\n' "" "accelerator on" "accelerator off"
 line() {
   printf '  %-28s %14s %14s\n' "$1" "$2" "$3"
 }
-frame1=$(per_call frame1)
-frame0=$(per_call frame0)
+frame1=$(firmware_per_call frame1)
+frame0=$(firmware_per_call frame0)
 line "whole frame (the goal: 1.3 M)" "$frame1" "$frame0"
 # Of the frame, by where the instructions go (inclusive counts).
 share() {
-  line "$1" $(($(inclusive "$out/frame1.out" "$2") / $(calls frame1))) \
-    $(($(inclusive "$out/frame0.out" "$2") / $(calls frame0)))
+  line "$1" $(($(inclusive frame1 "$2") / $(iterations frame1))) \
+    $(($(inclusive frame0 "$2") / $(iterations frame0)))
 }
 # With the accelerator on, the board's model (the PXP's pixel work) runs
 # almost all inside the tasks' execution; it is taken off there too.
-model1=$(inclusive "$out/frame1.out" 'soc::CallPoint()')
-model0=$(inclusive "$out/frame0.out" 'soc::CallPoint()')
+model1=$(inclusive frame1 'soc::CallPoint()')
+model0=$(inclusive frame0 'soc::CallPoint()')
 line "  tasks carried out" \
-  $((($(inclusive "$out/frame1.out" 'VqExecuteTasks(XIssue*)') - model1) / $(calls frame1))) \
-  $((($(inclusive "$out/frame0.out" 'VqExecuteTasks(XIssue*)') - model0) / $(calls frame0)))
+  $((($(inclusive frame1 'VqExecuteTasks(XIssue*)') - model1) / $(iterations frame1))) \
+  $((($(inclusive frame0 'VqExecuteTasks(XIssue*)') - model0) / $(iterations frame0)))
 share "    polygons rasterised" 'VqEmulateFillPolygon('
 share "    copies and blends" 'VqEmulateCopy('
 share "  stroke outlines built" 'BuildStrokeOutline('
@@ -101,8 +70,8 @@ sum1=0
 sum0=0
 for p in $parts; do
   name=$(result "part$p-1" | cut -d' ' -f5-)
-  n1=$(per_call "part$p-1")
-  n0=$(per_call "part$p-0")
+  n1=$(firmware_per_call "part$p-1")
+  n0=$(firmware_per_call "part$p-0")
   sum1=$((sum1 + n1))
   sum0=$((sum0 + n0))
   line "    $name" "$n1" "$n0"
@@ -110,7 +79,7 @@ done
 line "    sum of the parts" "$sum1" "$sum0"
 
 frames=$(result second | awk '{ print $5 }')
-second=$(per_call second)
+second=$(firmware_per_call second)
 echo "A typical second of the main loop (seconds digit morphing, bubble drifting):"
 echo "  $second instructions per second of clock time, $frames frames," \
   "$(awk -v s="$second" -v f="$frames" 'BEGIN { printf "%d", s / f }') per frame"

@@ -15,38 +15,15 @@
 # Usage: bench/callgrind_library.sh [build folder]
 set -e
 build=${1:-build/sim}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# Largest inclusive count of the functions matching $1.
-inclusive() {
-  callgrind_annotate --inclusive=yes --threshold=100 --auto=no \
-    "$out/callgrind.out" 2>/dev/null |
-    awk -v name="$1" 'index($0, name) {
-        n = $1; gsub(",", "", n); if (n + 0 > max) max = n + 0 }
-      END { print max + 0 }'
-}
+. "$(dirname "$0")/callgrind_common.sh"
 
 # Runs benchmark $1 with collection inside function $2; sets calls and
 # count, the firmware's instructions per call.
 run() {
-  # Without address randomisation the SDRAM's board address stays free.
-  setarch -R valgrind --tool=callgrind \
-    --callgrind-out-file="$out/callgrind.out" --toggle-collect="$2*" \
-    "$build/bench/tempix_bench" --benchmark_filter="$1" \
-    >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
-  sed -i 's/\x1b\[[0-9;]*m//g' "$out/log"
-  calls=$(sed -n 's/.*iterations:\([0-9]*\).*/\1/p' "$out/log" | head -1)
-  if [ -z "$calls" ] || grep -q 'ERROR OCCURRED' "$out/log"; then
-    cat "$out/log"
-    exit 1
-  fi
-  total=$(inclusive 'PROGRAM TOTALS')
-  model=$(inclusive 'soc::CallPoint()')
-  count=$(((total - model) / calls))
-  if [ -n "$VERBOSE" ]; then
-    callgrind_annotate --inclusive=no "$out/callgrind.out" | head -30
-  fi
+  run_callgrind library "$1" "$2"
+  calls=$(iterations library)
+  count=$(firmware_per_call library)
+  show_profile library
 }
 
 # $1 as a multiple of $2, two decimals.
@@ -57,7 +34,7 @@ ratio() {
 for effects in 1 10 100; do
   run "BM_EffectTickCounted/effects:$effects/" CountedEffectTick
   # The counter is the row's last column.
-  allocations=$(awk '/^BM_EffectTickCounted/ { print $NF }' "$out/log")
+  allocations=$(awk '/^BM_EffectTickCounted/ { print $NF }' "$out/library.log")
   eval "tick$effects=$count"
   echo "effect tick, $effects running: $count instructions" \
     "($(ratio "$count" "$tick1") x one effect;" \

@@ -10,30 +10,19 @@
 # Usage: bench/callgrind_outlines.sh [build folder]
 set -e
 build=${1:-build/sim}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/callgrind_common.sh"
 
-# Runs benchmark $1 with collection inside function $2; prints the
-# program total of the collected instructions.
-collect() {
-  valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-    --toggle-collect="$2*" \
-    "$build/bench/tempix_bench" --benchmark_filter="$1" \
-    >"$out/log" 2>&1 || { echo "valgrind failed:" >&2; cat "$out/log" >&2; exit 1; }
-  callgrind_annotate "$out/callgrind.out" 2>/dev/null |
-    awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
-  if [ -n "$VERBOSE" ]; then
-    callgrind_annotate --inclusive=no "$out/callgrind.out" | head -30 >&2
-  fi
-}
-
-total=$(collect 'BM_GfxSixOutlinesOnce' RenderSixOutlines)
+run_callgrind outlines 'BM_GfxSixOutlinesOnce' RenderSixOutlines
+show_profile outlines
+total=$(inclusive outlines 'PROGRAM TOTALS')
 echo "six stroked outlines, one frame: $total instructions"
 
-total=$(collect 'BM_PathDigitsStrokeFrameCounted' CountedStrokeFrames)
-frames=$(sed 's/\x1b\[[0-9;]*m//g' "$out/log" \
-  | awk '/StrokeFrameCounted/ { n = $NF } END { print n }')
-[ -n "$frames" ] || { cat "$out/log" >&2; exit 1; }
+run_callgrind strokes 'BM_PathDigitsStrokeFrameCounted' CountedStrokeFrames
+show_profile strokes
+total=$(inclusive strokes 'PROGRAM TOTALS')
+# The frames are the benchmark's counter, its row's last column.
+frames=$(awk '/^BM_PathDigitsStrokeFrameCounted/ { n = $NF } END { print n }' "$out/strokes.log")
+[ -n "$frames" ] || { cat "$out/strokes.log" >&2; exit 1; }
 echo "six digits rebuilt, stroked and flushed: $((total / frames))" \
   "instructions per frame ($frames frames)"
 

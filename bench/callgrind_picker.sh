@@ -8,40 +8,19 @@
 # Usage: bench/callgrind_picker.sh [build folder]
 set -e
 build=${1:-build/sim}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/callgrind_common.sh"
 
-# Largest inclusive count of the functions matching $1.
-inclusive() {
-  callgrind_annotate --inclusive=yes --threshold=100 --auto=no \
-    "$out/callgrind.out" 2>/dev/null |
-    awk -v name="$1" 'index($0, name) {
-        n = $1; gsub(",", "", n); if (n + 0 > max) max = n + 0 }
-      END { print max + 0 }'
-}
-
-# Without address randomisation the SDRAM's board address stays free.
-setarch -R valgrind --tool=callgrind \
-  --callgrind-out-file="$out/callgrind.out" \
-  --toggle-collect="CountedPickerFrame*" \
-  "$build/bench/tempix_bench" --benchmark_filter=BM_Picker \
-  --benchmark_out="$out/result.json" --benchmark_out_format=json \
-  >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
-sed -i 's/\x1b\[[0-9;]*m//g' "$out/log"
-frames=$(sed -n 's/.*iterations:\([0-9]*\).*/\1/p' "$out/log" | head -1)
-if [ -z "$frames" ] || grep -q 'ERROR OCCURRED' "$out/log"; then
-  cat "$out/log"
-  exit 1
-fi
-total=$(inclusive 'PROGRAM TOTALS')
-model=$(inclusive 'soc::CallPoint()')
-drawing=$(($(inclusive 'CoreRoot_UpdateGE20') + $(inclusive 'VqEndUpdate')))
+run_callgrind picker BM_Picker CountedPickerFrame \
+  --benchmark_out="$out/result.json" --benchmark_out_format=json
+frames=$(iterations picker)
+firmware=$(firmware_per_call picker)
+drawing=$(($(inclusive picker 'CoreRoot_UpdateGE20') + $(inclusive picker 'VqEndUpdate')))
 # Counter $1 of the $2nd benchmark's result, with printf format $3.
 counter() {
   sed -n "s/.*\"$1\": \([0-9.e+-]*\).*/\1/p" "$out/result.json" |
     sed -n "$2p" | awk -v format="$3" '{ printf format, $1 }'
 }
-echo "flung picker column: $(((total - model) / frames)) instructions per frame" \
+echo "flung picker column: $firmware instructions per frame" \
   "(of them drawing $((drawing / frames)); $frames frames)"
 echo "  $(counter item_views 1 %d) item views in all," \
   "$(counter loads_per_frame 1 %.2f) items loaded per frame," \

@@ -13,39 +13,20 @@
 # Usage: bench/callgrind_update.sh [build folder]
 set -e
 build=${1:-build/sim}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# Largest inclusive count of the functions matching $2 in profile $1.
-inclusive() {
-  callgrind_annotate --inclusive=yes --threshold=100 --auto=no "$1" 2>/dev/null |
-    awk -v name="$2" 'index($0, name) {
-        n = $1; gsub(",", "", n); if (n + 0 > max) max = n + 0 }
-      END { print max + 0 }'
-}
+. "$(dirname "$0")/callgrind_common.sh"
 
 # Runs benchmark $2 with collection inside function $3; prints the
 # instructions per frame with caption $1.
 count() {
-  # Without address randomisation the SDRAM's board address stays free.
-  setarch -R valgrind --tool=callgrind \
-    --callgrind-out-file="$out/callgrind.out" --toggle-collect="$3*" \
-    "$build/bench/tempix_bench" --benchmark_filter="$2" \
-    >"$out/log" 2>&1 || { echo "valgrind failed:" >&2; cat "$out/log" >&2; exit 1; }
-  frames=$(sed -n 's/.*iterations:\([0-9]*\).*/\1/p' "$out/log" | head -1)
-  if [ -z "$frames" ] || grep -q 'ERROR OCCURRED' "$out/log"; then
-    cat "$out/log" >&2
-    exit 1
-  fi
-  total=$(inclusive "$out/callgrind.out" 'PROGRAM TOTALS')
-  model=$(inclusive "$out/callgrind.out" 'soc::PxpComplete()')
-  calls=$(inclusive "$out/callgrind.out" 'soc::CallPoint()')
-  echo "$1: $(((total - calls) / frames)) instructions per frame" \
-    "(board model left out: $((calls / frames)), of which the PXP's" \
-    "pixel work $((model / frames)); $frames frames)"
-  if [ -n "$VERBOSE" ]; then
-    callgrind_annotate --inclusive=no "$out/callgrind.out" | head -30
-  fi
+  run_callgrind update "$2" "$3"
+  frames=$(iterations update)
+  firmware=$(firmware_per_call update)
+  model=$(inclusive update 'soc::CallPoint()')
+  pxp=$(inclusive update 'soc::PxpComplete()')
+  echo "$1: $firmware instructions per frame" \
+    "(board model left out: $((model / frames)), of which the PXP's" \
+    "pixel work $((pxp / frames)); $frames frames)"
+  show_profile update
 }
 
 count "update, accelerator on " 'BM_GfxScreenUpdateCounted/accelerator:1' \

@@ -14,46 +14,19 @@
 # Usage: bench/callgrind_views.sh [build folder]
 set -e
 build=${1:-build/sim}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# Largest inclusive count of the functions matching $1.
-inclusive() {
-  callgrind_annotate --inclusive=yes --threshold=100 --auto=no \
-    "$out/callgrind.out" 2>/dev/null |
-    awk -v name="$1" 'index($0, name) {
-        n = $1; gsub(",", "", n); if (n + 0 > max) max = n + 0 }
-      END { print max + 0 }'
-}
+. "$(dirname "$0")/callgrind_common.sh"
 
 # Runs benchmark $1 with collection inside function $2; sets frames.
 run() {
-  # Without address randomisation the SDRAM's board address stays free.
-  setarch -R valgrind --tool=callgrind \
-    --callgrind-out-file="$out/callgrind.out" --toggle-collect="$2*" \
-    "$build/bench/tempix_bench" --benchmark_filter="$1" \
-    >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
-  frames=$(sed -n 's/.*iterations:\([0-9]*\).*/\1/p' "$out/log" | head -1)
-  if [ -z "$frames" ] || grep -q 'ERROR OCCURRED' "$out/log"; then
-    cat "$out/log"
-    exit 1
-  fi
-  if [ -n "$VERBOSE" ]; then
-    callgrind_annotate --inclusive=no "$out/callgrind.out" | head -30
-  fi
-}
-
-# The firmware's share of each call: the total less the board model.
-per_call() {
-  total=$(inclusive 'PROGRAM TOTALS')
-  model=$(inclusive 'soc::CallPoint()')
-  echo $(((total - model) / frames))
+  run_callgrind views "$1" "$2"
+  frames=$(iterations views)
+  show_profile views
 }
 
 update() {
   run "BM_TreeUpdateCounted/background:$2" CountedTreePass
-  pass=$(per_call)
-  drawing=$(($(inclusive 'CoreRoot_UpdateGE20') + $(inclusive 'VqEndUpdate')))
+  pass=$(firmware_per_call views)
+  drawing=$(($(inclusive views 'CoreRoot_UpdateGE20') + $(inclusive views 'VqEndUpdate')))
   echo "$1: $((drawing / frames)) instructions per update" \
     "(whole pass $pass; $frames frames)"
 }
@@ -62,7 +35,7 @@ update "one 20 x 20 view changing" 0
 update "full-screen redraw        " 1
 
 run 'BM_TreeIdlePassCounted' CountedIdlePass
-echo "idle pass, nothing dirty: $(per_call) instructions ($frames passes)"
+echo "idle pass, nothing dirty: $(firmware_per_call views) instructions ($frames passes)"
 
 run 'BM_TreeHitTestCounted' CountedHitTest
-echo "hit test under 50 views: $(per_call) instructions ($frames tests)"
+echo "hit test under 50 views: $(firmware_per_call views) instructions ($frames tests)"
