@@ -28,7 +28,7 @@ echo "six digits rebuilt, stroked and flushed: $((total / frames))" \
 
 # The rasteriser on its own: the six digits' outlines into coverage areas,
 # per pixel they cover, and memset of as many bytes.
-echo "rasterising the six outlines:" \
-  "$(bench/callgrind_pixels.sh "$build" BM_GfxDigitRasterCounted CountedDigitRaster)"
-echo "memset of the covered bytes:" \
-  "$(bench/callgrind_pixels.sh "$build" BM_GfxCoverageMemsetCounted CountedCoverageMemset)"
+raster=$(bench/callgrind_pixels.sh "$build" BM_GfxDigitRasterCounted CountedDigitRaster)
+echo "rasterising the six outlines: $raster"
+memset=$(bench/callgrind_pixels.sh "$build" BM_GfxCoverageMemsetCounted CountedCoverageMemset)
+echo "memset of the covered bytes: $memset"

@@ -38,7 +38,7 @@ count "memcpy of the copy's bytes" 'BM_GfxBackgroundMemcpyCounted' \
 
 # The translucent fill on its own: the panels' rows straight through the
 # fill worker, and memset of the same bytes.
-echo "fill blend of the panels' rows:" \
-  "$(bench/callgrind_pixels.sh "$build" BM_GfxPanelBlendCounted CountedPanelBlend)"
-echo "memset of the same bytes:" \
-  "$(bench/callgrind_pixels.sh "$build" BM_GfxPanelMemsetCounted CountedPanelMemset)"
+blend=$(bench/callgrind_pixels.sh "$build" BM_GfxPanelBlendCounted CountedPanelBlend)
+echo "fill blend of the panels' rows: $blend"
+memset=$(bench/callgrind_pixels.sh "$build" BM_GfxPanelMemsetCounted CountedPanelMemset)
+echo "memset of the same bytes: $memset"
