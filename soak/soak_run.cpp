@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "DeviceDriver.h"
 #include "sim_soc.h"
@@ -225,15 +224,6 @@ void SoakRun::Finish() {
 }
 
 SoakResult SoakRun::Run() {
-  // The firmware boots once per process, as on the board: its runtime keeps
-  // records of the first boot's heap.
-  static bool booted = false;
-  if (booted) {
-    std::fprintf(stderr, "tempix_soak: one soak per process\n");
-    std::abort();
-  }
-  booted = true;
-
   sim::Config soc;
   soc.time = sim::TimeMode::Virtual;
   soc.durationMs = config.durationMs;

@@ -83,8 +83,8 @@ class SoakRun : private TouchSink {
 public:
   explicit SoakRun(const SoakConfig& aConfig);
 
-  // One soak per process (a second one aborts): the SoC and the firmware's
-  // state are global.
+  // Powers the board up and boots the firmware afresh, so that soaks may
+  // follow one another in a process; one at a time, as the SoC is global.
   SoakResult Run();
 
   // Wall time, passes, frames, screens, memory and the verdict.

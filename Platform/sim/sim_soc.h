@@ -17,7 +17,7 @@ struct Config {
   uint64_t durationMs = 0;
   // The end of the run waits for the firmware's next busy-wait loop (the
   // idle wait between main-loop passes), so that the firmware can then be
-  // shut down in order and started again in the same process.
+  // shut down in order. A new power-up starts it again either way.
   bool endInBusyLoop = false;
   // RTC seconds since 1970 at power-up.
   uint32_t rtcSeconds = 0;

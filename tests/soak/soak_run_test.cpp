@@ -1,6 +1,7 @@
 // Short soaks of the whole firmware that must fail: a corrupt heap, a leak
 // at rest, an error on the console and a halt each end the run with the
-// fault named; and one that must pass, sampling every minute.
+// fault named; one that must pass, sampling every minute; and soaks one
+// after another in the process.
 #include <gtest/gtest.h>
 
 #include "CoreView.h"
@@ -28,6 +29,17 @@ std::string Failures(const SoakResult& aResult) {
   return text;
 }
 
+// After the first pass at or after aAtMs, a used block that claims its
+// neighbour below is free.
+std::function<void(uint64_t)> CorruptTheHeapAt(uint64_t aAtMs) {
+  return [aAtMs, corrupt = false](uint64_t aNowMs) mutable {
+    if (aNowMs < aAtMs || corrupt)
+      return;
+    corrupt = true;
+    static_cast<XUInt32*>(VqAllocHeapBlock(64))[-1] |= 2;
+  };
+}
+
 TEST(SoakRun, AHealthyFirmwarePassesAndIsSampledEveryMinute) {
   const SoakResult result = SoakRun(Short(3 * 60000)).Run();
   EXPECT_TRUE(result.Passed()) << Failures(result);
@@ -43,14 +55,7 @@ TEST(SoakRun, AHealthyFirmwarePassesAndIsSampledEveryMinute) {
 
 TEST(SoakRun, ACorruptHeapEndsTheRunAtTheNextPass) {
   SoakConfig config = Short(3 * 60000);
-  bool corrupt = false;
-  config.afterPass = [&](uint64_t aNowMs) {
-    if (aNowMs < 30000 || corrupt)
-      return;
-    corrupt = true;
-    // A used block that claims its neighbour below is free.
-    static_cast<XUInt32*>(VqAllocHeapBlock(64))[-1] |= 2;
-  };
+  config.afterPass = CorruptTheHeapAt(30000);
   const SoakResult result = SoakRun(config).Run();
   ASSERT_FALSE(result.Passed());
   EXPECT_NE(Failures(result).find("the heap was inconsistent"),
@@ -103,6 +108,30 @@ TEST(SoakRun, AHaltIsReportedBeforeTheProcessEnds) {
         SoakRun(config).Run();
       },
       testing::ExitedWithCode(3), "Soak FAILED:\n  the firmware halted at 50");
+}
+
+// Soaks follow one another in a process, each from power-up: one cut off
+// at a corrupt heap leaves nothing that the next would find.
+TEST(SoakRun, ASoakAfterAnotherRunsAsTheFirstOfTheProcess) {
+  SoakConfig corrupting = Short(60000);
+  corrupting.afterPass = CorruptTheHeapAt(30000);
+  ASSERT_FALSE(SoakRun(corrupting).Run().Passed());
+
+  const SoakResult first = SoakRun(Short(60000)).Run();
+  const SoakResult second = SoakRun(Short(60000)).Run();
+  ASSERT_TRUE(first.Passed()) << Failures(first);
+  ASSERT_TRUE(second.Passed()) << Failures(second);
+  EXPECT_EQ(second.passes, first.passes);
+  EXPECT_EQ(second.frames, first.frames);
+  EXPECT_EQ(second.storm.downs, first.storm.downs);
+  EXPECT_EQ(second.memoryPeak, first.memoryPeak);
+  EXPECT_EQ(second.heapInUseMost, first.heapInUseMost);
+  ASSERT_EQ(first.samples.size(), 1u);
+  ASSERT_EQ(second.samples.size(), 1u);
+  EXPECT_EQ(second.samples[0].objects, first.samples[0].objects);
+  EXPECT_EQ(second.samples[0].strings, first.samples[0].strings);
+  EXPECT_EQ(second.samples[0].resources, first.samples[0].resources);
+  EXPECT_EQ(second.screens, first.screens);
 }
 
 TEST(SoakRun, ScreensNeverShownFailTheRun) {

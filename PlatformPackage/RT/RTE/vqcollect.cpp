@@ -3,6 +3,7 @@
 // scanned while it grows. Strings are marked in their header word.
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqobject.h"
 #include "vqobjectlists.h"
 #include "vqresource.h"
@@ -18,6 +19,12 @@ static bool Collecting;
 // appended object.
 static XObject First;
 static XObject Last;
+
+// A run may have ended in the middle of a collection.
+void VqForgetCollection() {
+  Collecting = false;
+  First = Last = nullptr;
+}
 
 static void Append(XObject aObject) {
   if (aObject->Mark) return;

@@ -5,6 +5,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqobject.h"
 #include "vqresource.h"
 #include "vqrteerrors.h"
@@ -28,6 +29,10 @@ static_assert(PrefixBytes == 7676 && WorkBufferSize == 15610);
 static_assert(LastTableCode - 256 <= StackBytes);
 
 static unsigned char* WorkBuffer;
+
+void VqForgetDecompressBuffers() {
+  WorkBuffer = nullptr;
+}
 
 static unsigned char* GetWorkBuffer() {
   if (WorkBuffer) return WorkBuffer;

@@ -10,6 +10,7 @@
 #include "vq_bsp_clock.h"
 #include "vq_bsp_console.h"
 #include "vqdebug.h"
+#include "vqforget.h"
 #include "vqheap.h"
 
 void* VqAlloc(int aSize) {
@@ -91,15 +92,20 @@ XFloat VqMathRound(XFloat aValue) {
 // The generator is our own rather than the C library's, so that the
 // simulator and every board build draw the same numbers from the same seed:
 // a 32-bit xorshift, seeded from the clock on the first use of either random
-// hook, of which the top 31 bits are used.
+// hook after the start, of which the top 31 bits are used.
+static XUInt32 RandomState;
+
+void VqForgetRandomSeed() {
+  RandomState = 0;
+}
+
 static XInt32 NextRandom() {
-  static XUInt32 state;
-  if (!state)
-    state = VqBspClockGetTime() | 0x80000000u; // never the fixed point 0
-  state ^= state << 13;
-  state ^= state >> 17;
-  state ^= state << 5;
-  return (XInt32)(state >> 1);
+  if (!RandomState) // never the fixed point 0
+    RandomState = VqBspClockGetTime() | 0x80000000u;
+  RandomState ^= RandomState << 13;
+  RandomState ^= RandomState >> 17;
+  RandomState ^= RandomState << 5;
+  return (XInt32)(RandomState >> 1);
 }
 
 // a + ((x * (b - a)) >> 16) with x a 16-bit mix of the generator's bits. The

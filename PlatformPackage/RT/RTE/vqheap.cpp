@@ -6,6 +6,7 @@
 #include "vqheap.h"
 
 #include "vqdebug.h"
+#include "vqforget.h"
 #include "vqrteerrors.h"
 
 // Block addresses are handled as 32-bit numbers: a damaged size must wrap
@@ -121,6 +122,7 @@ int VqInitHeap(int aThreshold) {
   FirstPool = nullptr;
   LastPool = nullptr;
   Threshold = aThreshold > 0 ? aThreshold : DefaultThreshold;
+  VqForgetRuntimeRecords();
   return 1;
 }
 

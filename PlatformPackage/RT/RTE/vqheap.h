@@ -5,8 +5,10 @@
 
 #include "vqtypes.h"
 
-// Forgets every pool; requests up to aThreshold bytes (<= 0: 128) count as
-// small. Always 1.
+// Forgets every pool and whatever the runtime kept in them (objects,
+// strings, signals, observers, timers, resource records, caches), and sets
+// the memory counters to 0; requests up to aThreshold bytes (<= 0: 128)
+// count as small. Always 1.
 int VqInitHeap(int aThreshold);
 // Forgets every pool; their memory stays the caller's.
 void VqDoneHeap();

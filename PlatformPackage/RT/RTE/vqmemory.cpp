@@ -1,6 +1,9 @@
 // What every module that allocates uses: the memory counters, which it
 // keeps through these helpers so that the peaks never miss an increase,
 // and the emergency reclamation that failed allocations may ask for.
+#include <initializer_list>
+
+#include "vqforget.h"
 #include "vqobject.h"
 
 XInt32 VqObjectsMemory;
@@ -47,6 +50,25 @@ void VqCountOffScreenMemory(int aDelta) {
   if (VqOffScreenMemory > VqOffScreenMemoryPeak)
     VqOffScreenMemoryPeak = VqOffScreenMemory;
   VqCountResourcesMemory(aDelta);
+}
+
+void VqForgetRuntimeRecords() {
+  for (XInt32* counter :
+       {&VqObjectsMemory, &VqNoOfObjects, &VqObjectsMemoryPeak,
+        &VqStringsMemory, &VqNoOfStrings, &VqStringsMemoryPeak,
+        &VqResourcesMemory, &VqResourcesMemoryPeak, &VqOffScreenMemory,
+        &VqOffScreenMemoryPeak, &VqMemoryPeak, &VqNoOfDiscardedSurfaces,
+        &VqDiscardedSurfacesMemory})
+    *counter = 0;
+  VqForgetObjects();
+  VqForgetCollection();
+  VqForgetSignals();
+  VqForgetStrings();
+  VqForgetStringCache();
+  VqForgetResources();
+  VqForgetDecompressBuffers();
+  VqForgetTimers();
+  VqForgetRandomSeed();
 }
 
 // There is no emergency collection in this system: locals are not roots,

@@ -5,6 +5,7 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqobjectlists.h"
 #include "vqresource.h"
 #include "vqrteerrors.h"
@@ -12,6 +13,12 @@
 XObjectBlock* VqAllObjects;
 XLockRecord* VqLockList;
 XAutoRecord* VqAutoObjectList;
+
+void VqForgetObjects() {
+  VqAllObjects = nullptr;
+  VqLockList = nullptr;
+  VqAutoObjectList = nullptr;
+}
 
 const XClassVariant VqNoVariants[1] = {{0, nullptr}};
 

@@ -5,6 +5,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqobject.h"
 #include "vqrteerrors.h"
 
@@ -72,6 +73,10 @@ struct XResourceRecord {
 static_assert(sizeof(XResourceRecord) == 16);
 
 static XResourceRecord* Registry;
+
+void VqForgetResources() {
+  Registry = nullptr;
+}
 
 static void Unlink(XResourceRecord* aRecord) {
   if (aRecord->Prev)

@@ -7,6 +7,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqobject.h"
 #include "vqrteerrors.h"
 
@@ -81,6 +82,17 @@ static Observer* ObjectObservers;
 static Observer* RefObservers;
 static Observer** const ObserverLists[] = {&GlobalObservers, &ObjectObservers,
                                            &RefObservers};
+
+void VqForgetSignals() {
+  Queues[0] = Queues[1] = Queue{};
+  Postponed = &Queues[0];
+  Idle = &Queues[1];
+  Delivered = nullptr;
+  Kept = nullptr;
+  KeptCount = Unused = 0;
+  for (Observer** list : ObserverLists)
+    *list = nullptr;
+}
 
 // Runtime records count as object memory. Without memory the system cannot
 // go on.

@@ -4,12 +4,17 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqheap.h"
 #include "vqobject.h"
 #include "vqrteerrors.h"
 
 // Every dynamic string, newest first.
 static XStringBlock* Strings;
+
+void VqForgetStrings() {
+  Strings = nullptr;
+}
 
 // Beyond this many characters the block size would leave the heap's range.
 static constexpr int MaxLength = (0x0FFFFFFF - (int)sizeof(XStringBlock)) / 2;

@@ -4,6 +4,7 @@
 
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqresource.h"
 #include "vqrteerrors.h"
 
@@ -37,6 +38,11 @@ static constexpr XUInt32 MaxDataSize = 0x0FFFFFFF - CacheHeaderSize;
 static XStringCache* Oldest;
 static XStringCache* Newest;
 static int CacheSize;
+
+void VqForgetStringCache() {
+  Oldest = Newest = nullptr;
+  CacheSize = 0;
+}
 
 static int DataUnits(const XStringCache* aBlock) {
   return (aBlock->Size - CacheHeaderSize) / 2;

@@ -3,6 +3,7 @@
 #include "vqalloc.h"
 #include "vqdebug.h"
 #include "vqextrte.h"
+#include "vqforget.h"
 #include "vqobject.h"
 #include "vqrteerrors.h"
 
@@ -21,6 +22,14 @@ static XTimerWalk* Walks;
 // The 32-bit tick wraps after about 49.7 days; counting the wraps keeps
 // expiry times unique for the life of the device.
 static XTicks Clock;
+
+// The walks of a run that ended inside a callback lie on a stack that is
+// gone; the tick counter starts again at 0.
+void VqForgetTimers() {
+  Timers = nullptr;
+  Walks = nullptr;
+  Clock = XTicks{0, 0};
+}
 
 static XTicks ReadClock() {
   XUInt32 ticks = VqGetTicks();

@@ -307,6 +307,8 @@ void VqTraceTasks(XTraceTasksProc aProc, XHandle aArg1, XHandle aArg2) {
   VqTraceTasksArg2 = aArg2;
 }
 
+// A run that ended while a task drew may have left its surfaces held.
 int VqGfxTasksInit() {
+  VqDstSurface = VqSrcSurface = nullptr;
   return 1;
 }

@@ -37,6 +37,9 @@ static int Fail(int aCode, int aFontsUp, int aBitmapsUp) {
 }
 
 int VqInitGraphicsEngine(void* aArgs) {
+  // Surfaces are stamped with the update they were used in, counted from
+  // the engine's start.
+  VqUpdateCycle = 0;
   if (!GfxInitGfx(aArgs))
     return Fail(VQ_ERROR_INIT_GFX, 0, 0);
   if (!VqInitGfxCore())
