@@ -17,8 +17,8 @@ static sim::Config BoardWithClockAt(uint32_t aSeconds) {
   return config;
 }
 
-// Shuts a started firmware down again, so that the next start finds no
-// locked root of a heap that is gone.
+// Shuts a started firmware down in order, so that each test also runs the
+// shut-down of what it started.
 static void ShutDown() {
   if (!RootObject)
     return;
