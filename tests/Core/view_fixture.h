@@ -86,37 +86,18 @@ inline void TestGroup_UpdateLayout(TestGroup, XPoint aSize) {
   LayoutUpdates.push_back(aSize);
 }
 
-inline const XDescriptor<_vmt_TestGroup> __vmt_TestGroup = {
-    VqClassHead<_obj_TestGroup, _obj_CoreGroup>("Test::Group",
-                                                &__vmt_CoreGroup),
-    VqProc<TestGroup__Init>,
-    VqProc<TestGroup__ReInit>,
-    VqProc<TestGroup__Done>,
-    VqProc<CoreRectView_initLayoutContext>,
-    CoreView_GetRoot,
-    VqProc<CoreGroup_Draw>,
-    CoreView_HandleEvent,
-    VqProc<CoreGroup_CursorHitTest>,
-    VqProc<CoreRectView_ArrangeView>,
-    VqProc<CoreRectView_MoveView>,
-    VqProc<CoreRectView_GetExtent>,
-    VqProc<CoreGroup_ChangeViewState>,
-    VqProc<CoreGroup_OnSetBounds>,
-    CoreGroup_drawContent,
-    CoreGroup_OnSetFocus,
-    CoreGroup_OnSetBuffered,
-    CoreGroup_OnSetOpacity,
-    CoreGroup_IsDialog,
-    CoreGroup_DispatchEvent,
-    CoreGroup_BroadcastEvent,
-    VqProc<TestGroup_UpdateLayout>,
-    VqProc<TestGroup_UpdateViewState>,
-    VqProc<TestGroup_InvalidateArea>,
-    CoreGroup_FindSiblingView,
-    CoreGroup_RestackTop,
-    CoreGroup_Remove,
-    CoreGroup_Add,
-    0};
+inline constinit const XDescriptor<_vmt_TestGroup> __vmt_TestGroup = [] {
+  auto vmt = VqDerivedDescriptor<_vmt_TestGroup>(
+      __vmt_CoreGroup,
+      VqClassHead<_obj_TestGroup, _obj_CoreGroup>("Test::Group",
+                                                  &__vmt_CoreGroup),
+      VqProc<TestGroup__Init>, VqProc<TestGroup__ReInit>,
+      VqProc<TestGroup__Done>);
+  vmt.UpdateLayout = VqProc<TestGroup_UpdateLayout>;
+  vmt.UpdateViewState = VqProc<TestGroup_UpdateViewState>;
+  vmt.InvalidateArea = VqProc<TestGroup_InvalidateArea>;
+  return vmt;
+}();
 
 struct _obj_TestView;
 typedef _obj_TestView* TestView;
