@@ -8,7 +8,8 @@ static const uint64_t Steps = 24;
 
 SoakProgress::SoakProgress(uint64_t aDurationMs, FILE* aOut)
     : durationMs(aDurationMs),
-      stepMs(std::max(MsPerMinute, aDurationMs / Steps / MsPerMinute * MsPerMinute)),
+      stepMs(std::max(MsPerMinute,
+                      aDurationMs / Steps / MsPerMinute * MsPerMinute)),
       nextMs(stepMs), out(aOut) {}
 
 void SoakProgress::Report(uint64_t aBoardMs, double aWallSeconds) {
